@@ -1,8 +1,11 @@
 #include "platform/headless/HeadlessDisplay.h"
 
 #include "platform/render/Bitmap.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/SoftwareSurface.h"
 
-#include <stdexcept>
+#include <algorithm>
+#include <cmath>
 
 namespace Platform {
 
@@ -15,9 +18,14 @@ std::optional<InputEvent> HeadlessDisplay::PollEvent()
     return event;
 }
 
-Bitmap HeadlessDisplay::Screenshot(const DrawList&, float) const
+Bitmap HeadlessDisplay::Screenshot(const DrawList& frame, float scale) const
 {
-    throw std::runtime_error("Screenshots cannot be drawn yet");
+    const auto inPixels = [&](float length) { return std::max(int(std::lround(length * scale)), 1); };
+    const PixelRect viewport{0, 0, inPixels(CanvasSize.x), inPixels(CanvasSize.y)};
+    SoftwareSurface surface;
+    surface.Clear(viewport.width, viewport.height);
+    Renderer(surface, _images, _fonts, _console).Draw(frame, viewport);
+    return surface.Pixels();
 }
 
 void HeadlessDisplay::SaveScreenshot(const DrawList& frame, const std::string& path, float scale) const
