@@ -1,7 +1,7 @@
 #include "base/Color.h"
 
-#include <algorithm>
-#include <cctype>
+#include "base/Ascii.h"
+
 #include <charconv>
 
 namespace Base {
@@ -41,7 +41,7 @@ std::optional<Color> Color::FromHtml(std::string_view text)
     if (text.starts_with('#'))
         return FromDigits(text.substr(1));
     for (const auto& [name, rgb] : NamedColors)
-        if (std::ranges::equal(text, name, {}, [](unsigned char letter) { return std::tolower(letter); }))
+        if (Ascii::EqualsIgnoringCase(text, name))
             return Hex(rgb);
     return std::nullopt;
 }

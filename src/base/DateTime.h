@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Enum.h"
 #include "base/Numbers.h"
 
 #include <compare>
@@ -66,7 +67,8 @@ private:
     std::int64_t _ticks = 0;
 };
 
-enum class DayOfWeek { Sunday, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday };
+#define DAY_OF_WEEK_VALUES(X) X(Sunday) X(Monday) X(Tuesday) X(Wednesday) X(Thursday) X(Friday) X(Saturday)
+NAMED_ENUM(DayOfWeek, DAY_OF_WEEK_VALUES);
 
 // An instant in UTC between the years 1 and 9999; arithmetic stops at those ends. The default is the earliest.
 class DateTime {

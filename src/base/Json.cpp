@@ -1,5 +1,6 @@
 #include "base/Json.h"
 
+#include "base/Decimal.h"
 #include "base/JsonText.h"
 #include "base/Utf8.h"
 
@@ -241,6 +242,7 @@ Json::Json(long long value) : _value(Number{std::to_string(value)}) {}
 Json::Json(unsigned long long value) : _value(Number{std::to_string(value)}) {}
 Json::Json(float value) : Json(FromFloat(value)) {}
 Json::Json(double value) : Json(FromFloat(value)) {}
+Json::Json(const Decimal& value) : _value(Number{value.ToString()}) {}
 Json::Json(std::string text) : _value(std::move(text)) {}
 Json::Json(JsonArray elements) : _value(std::move(elements)) {}
 Json::Json(JsonObject members) : _value(std::move(members)) {}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Enum.h"
+
 #include <concepts>
 #include <cstdint>
 #include <exception>
@@ -13,6 +15,7 @@
 
 namespace Base {
 
+class Decimal;
 class Json;
 struct JsonMember;
 
@@ -110,6 +113,11 @@ public:
     Json(unsigned long long value);
     Json(float value);
     Json(double value);
+    Json(const Decimal& value);
+    template <NamedEnum E>
+    Json(E value) : Json(NameOf(value))
+    {
+    }
     Json(const char* text) : Json(std::string(text)) {}
     Json(std::string_view text) : Json(std::string(text)) {}
     Json(std::string text);

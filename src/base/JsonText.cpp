@@ -74,11 +74,6 @@ void AppendNumber(std::string& text, long long value)
     AppendChars(text, value);
 }
 
-void AppendNumber(std::string& text, unsigned long long value)
-{
-    AppendChars(text, value);
-}
-
 void AppendNumber(std::string& text, float value)
 {
     AppendFloat(text, value);

@@ -10,7 +10,6 @@ namespace Base::JsonText {
 void AppendString(std::string& text, std::string_view value);
 
 void AppendNumber(std::string& text, long long value);
-void AppendNumber(std::string& text, unsigned long long value);
 
 // The shortest digits that read back as the same value; a quoted name for a value that is not finite.
 void AppendNumber(std::string& text, float value);
