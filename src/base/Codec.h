@@ -87,7 +87,8 @@ void WriteEnum(std::string& text, int value, const EnumTable& table);
 bool IsLeftOut(const Json& json, const ReadOptions& options);
 
 // These add their step to the path of an error.
-void ReadMember(const Json& json, std::string_view name, void* value, const ValueType& type, const ReadOptions& options);
+void ReadMember(const Json& json, std::string_view name, void* value, const ValueType& type,
+    const ReadOptions& options);
 void ReadElement(const Json& json, std::size_t index, void* value, const ValueType& type, const ReadOptions& options);
 void ReadKey(const std::string& name, void* key, const ValueType& type);
 

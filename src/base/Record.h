@@ -57,7 +57,11 @@
 #define REMOTE_FIELD_AS(member, name) ::Base::Codec::MakeField<RecordObject, &RecordOwner::member, true>(name, #member)
 
 // All the fields that a base class lists.
-#define FIELDS_OF(BaseClass) ::Base::Field{.inherited = &::Base::RecordTableOf<BaseClass, RecordObject>}
+#define FIELDS_OF(BaseClass) \
+    ::Base::Field \
+    { \
+        .inherited = &::Base::RecordTableOf<BaseClass, RecordObject> \
+    }
 
 namespace Base {
 

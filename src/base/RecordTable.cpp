@@ -62,8 +62,8 @@ const Field* RecordTable::Find(std::string_view name, std::size_t likelyIndex, c
         return &_fields[likelyIndex];
     auto found = std::ranges::find(_fields, name, &Field::name);
     if (found == _fields.end() && !options.strict)
-        found = std::ranges::find_if(
-            _fields, [&](const Field& field) { return Ascii::EqualsIgnoringCase(field.name, name); });
+        found = std::ranges::find_if(_fields,
+            [&](const Field& field) { return Ascii::EqualsIgnoringCase(field.name, name); });
     return found == _fields.end() ? nullptr : &*found;
 }
 
@@ -79,16 +79,16 @@ void RecordTable::Write(std::string& text, const void* record) const
 
 bool RecordTable::Equal(const void* left, const void* right) const
 {
-    return std::ranges::all_of(
-        _fields, [&](const Field& field) { return field.type->equal(field.In(left), field.In(right)); });
+    return std::ranges::all_of(_fields,
+        [&](const Field& field) { return field.type->equal(field.In(left), field.In(right)); });
 }
 
 std::string RecordTable::ToText(const void* record) const
 {
     std::string text = std::string(_typeName) + " {";
     for (const Field& field : _fields)
-        text += fmt::format(
-            "{} {} = {}", &field == _fields.data() ? "" : ",", field.memberName, TextOf(*field.type, field.In(record)));
+        text += fmt::format("{} {} = {}", &field == _fields.data() ? "" : ",", field.memberName,
+            TextOf(*field.type, field.In(record)));
     return text + " }";
 }
 

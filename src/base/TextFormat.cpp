@@ -79,8 +79,8 @@ std::string Write(Decimal value, const NumberStyle& style)
 
     std::string fraction = point == None ? "" : digits.substr(point + 1);
     fraction.resize(std::max(style.leastDecimals, fraction.find_last_not_of('0') + 1), '0');
-    return fmt::format(
-        "{}{}{}{}{}{}", value < 0 ? "-" : "", style.before, whole, fraction.empty() ? "" : ".", fraction, style.after);
+    return fmt::format("{}{}{}{}{}{}", value < 0 ? "-" : "", style.before, whole, fraction.empty() ? "" : ".", fraction,
+        style.after);
 }
 
 // `hole` is what stands between the braces.

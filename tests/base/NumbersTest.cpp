@@ -24,11 +24,12 @@ TEST(Numbers, ConversionsAndSumsStopAtTheEnds)
 
 TEST(Decimal, IsExactAndKeepsItsScale)
 {
-    const std::pair<Decimal, const char*> cases[] = {{0.1_d + 0.2_d, "0.3"}, {1.50_d * 2, "3.00"}, {1 - 1.005_d, "-0.005"},
-        {100 / 0.1_d, "1000"}, {Decimal(1) / 8, "0.125"}, {-7.5_d % 2, "-1.5"}, {-0.0_d, "0.0"}, {Decimal(0.1f), "0.1"},
-        {Decimal(0.1 + 0.2), "0.3"}, {Decimal(1e20), "100000000000000000000"}, {Decimal("-12.50"), "-12.50"},
-        {INT64_MIN, "-9223372036854775808"}, {(-2.345_d).Round(2), "-2.35"}, {(2.345_d).RoundHalfEven(2), "2.34"},
-        {(2.5_d).Round(3), "2.5"}, {(-2.1_d).Floor(), "-3"}, {(2.1_d).Ceiling(), "3"}, {(-2.9_d).Truncate(), "-2"}};
+    const std::pair<Decimal, const char*> cases[] = {{0.1_d + 0.2_d, "0.3"}, {1.50_d * 2, "3.00"},
+        {1 - 1.005_d, "-0.005"}, {100 / 0.1_d, "1000"}, {Decimal(1) / 8, "0.125"}, {-7.5_d % 2, "-1.5"},
+        {-0.0_d, "0.0"}, {Decimal(0.1f), "0.1"}, {Decimal(0.1 + 0.2), "0.3"}, {Decimal(1e20), "100000000000000000000"},
+        {Decimal("-12.50"), "-12.50"}, {INT64_MIN, "-9223372036854775808"}, {(-2.345_d).Round(2), "-2.35"},
+        {(2.345_d).RoundHalfEven(2), "2.34"}, {(2.5_d).Round(3), "2.5"}, {(-2.1_d).Floor(), "-3"},
+        {(2.1_d).Ceiling(), "3"}, {(-2.9_d).Truncate(), "-2"}};
     for (const auto& [value, text] : cases)
         EXPECT_EQ(value.ToString(), text);
     EXPECT_EQ(1.50_d, 1.5_d);
