@@ -1,0 +1,54 @@
+#include "backend/HttpHost.h"
+#include "backend/TestServer.h"
+
+#include <benchmark/benchmark.h>
+#include <httplib.h>
+
+namespace {
+
+using namespace Backend;
+using Base::Json;
+
+constexpr std::size_t RecordSize = 100'000;
+
+// A new player with a bag full enough to make the record as large as a veteran's.
+Json LargeRecord(TestServer& backend, int client)
+{
+    Json record = backend.Load(backend.Join("client " + std::to_string(client)));
+    const Json item = Json::Parse(R"({"id": 1042, "type": "Weapon", "level": 17, "bonus": 12.75, "locked": false})");
+    record["EquipmentsNamespace"]["InventoryEquipments"] =
+        Base::JsonArray((RecordSize - record.ToString().size()) / item.ToString().size(), item);
+    return record;
+}
+
+// Budget: 500 a second, from 8 clients, over HTTP, each on disk before it is answered.
+void DurableSaves(benchmark::State& state)
+{
+    // In the build folder, because the temporary folder may be held in memory.
+    static TestServer backend(EGG_ASSETS_DIR "/..");
+    static const HttpHost host(*backend.server);
+
+    // SQLite does not write a page that has not changed, so two records that differ throughout take turns.
+    Json record = LargeRecord(backend, state.thread_index());
+    std::vector<std::string> bodies;
+    for (const int level : {9, 10}) {
+        record["LevelNamespace"]["Level"] = level;
+        bodies.push_back(TestServer::Envelope("SavePlayerData", {{"PlayerData", record.ToString()}}));
+    }
+
+    httplib::Client client(host.Url());
+    client.set_keep_alive(true);
+    client.set_tcp_nodelay(true);
+    std::size_t turn = 0;
+    for (auto _ : state) {
+        const auto answer = client.Post("/app/request", bodies[++turn % bodies.size()], "application/json");
+        if (!answer || answer->status != 200 || answer->body.starts_with("Failed")) {
+            state.SkipWithError("A save was not accepted.");
+            break;
+        }
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(DurableSaves)->Threads(8)->UseRealTime()->MinTime(2)->Unit(benchmark::kMillisecond);
+
+} // namespace

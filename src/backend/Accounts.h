@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string_view>
+
+namespace Backend {
+
+class Database;
+
+bool AccountExists(Database& database, std::string_view id);
+
+} // namespace Backend

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace Backend {
+
+class Server;
+
+// Serves a Server over HTTP, on threads of its own, for as long as it lives.
+class HttpHost {
+public:
+    // Listens by the time it returns, or throws. Port 0 takes a free one. The server must outlive the host.
+    explicit HttpHost(Server& server, const std::string& host = "127.0.0.1", int port = 0);
+
+    // Hangs up on every client at once, and waits only for the requests that are being handled.
+    ~HttpHost();
+
+    // Such as "http://127.0.0.1:49152".
+    const std::string& Url() const { return _url; }
+
+private:
+    class Listener;
+    std::unique_ptr<Listener> _listener;
+    std::string _url;
+};
+
+} // namespace Backend

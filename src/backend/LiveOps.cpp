@@ -1,0 +1,129 @@
+#include "backend/Players.h"
+#include "backend/Routes.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace Backend {
+namespace {
+
+using Base::Json;
+using Base::JsonObject;
+
+constexpr std::size_t MaxDomainSize = 64;
+
+// In these a player is ranked before scoring. Otherwise nobody could find a first opponent.
+constexpr std::string_view DomainsOfEveryone[] = {"Arena", "Leaderboard"};
+
+// Hash id to score, best first. The game keeps the order of equal scores: whoever got there first is ahead.
+JsonObject Scores(Database& database, int world, std::string_view domain)
+{
+    const bool listsEveryone = std::ranges::count(DomainsOfEveryone, domain) > 0;
+    Rows rows = database.Query(R"(
+        SELECT hash_id, ifnull(score, 0) AS points FROM players
+        JOIN accounts ON accounts.id = account
+        LEFT JOIN scores ON player = players.id AND domain = ?
+        WHERE world = ? AND (score IS NOT NULL OR ?)
+        ORDER BY points DESC, scores.id NULLS LAST, players.id)",
+        {domain, world, std::int64_t{listsEveryone}});
+    std::vector<Base::JsonMember> scores;
+    while (rows.Next())
+        scores.push_back({rows.Text(0), rows.Integer(1)});
+    return JsonObject::FromMembers(std::move(scores));
+}
+
+std::int64_t Score(Database& database, std::int64_t player, std::string_view domain)
+{
+    Rows rows = database.Query("SELECT score FROM scores WHERE player = ? AND domain = ?", {player, domain});
+    return rows.Next() ? rows.Integer(0) : 0;
+}
+
+const std::string& Domain(const Call& call)
+{
+    const std::string& domain = call.Text("EventName");
+    if (domain.empty() || domain.size() > MaxDomainSize)
+        throw Failure("there is no such ranking");
+    return domain;
+}
+
+std::int64_t Player(Call& call)
+{
+    const std::optional<std::int64_t> player = FindPlayer(call.Db(), call.Text("UserId"), call.World());
+    if (!player)
+        throw Failure("there is no such player");
+    return *player;
+}
+
+Response Answer(std::string_view member, Json value)
+{
+    JsonObject answer;
+    answer[member] = std::move(value);
+    return JsonResponse(answer.ToString());
+}
+
+// Returns the new score.
+std::int64_t ChangeScore(Call& call, std::int64_t amount)
+{
+    using Limits = std::numeric_limits<std::int32_t>;
+    const std::string& domain = Domain(call);
+    const std::int64_t player = Player(call);
+    const std::int64_t before = Score(call.Db(), player, domain);
+    const std::int64_t after = std::clamp<std::int64_t>(before + amount, Limits::min(), Limits::max());
+    // Replacing the row gives it the highest id, which is what orders equal scores.
+    if (after != before)
+        call.Db().Run("REPLACE INTO scores (player, domain, score) VALUES (?, ?, ?)", {player, domain, after});
+    return after;
+}
+
+Response GetLiveOpsData(Call& call)
+{
+    const int world = call.World();
+    std::vector<std::string> domains(std::begin(DomainsOfEveryone), std::end(DomainsOfEveryone));
+    Rows rows = call.Db().Query(
+        "SELECT DISTINCT domain FROM scores JOIN players ON players.id = player WHERE world = ? ORDER BY 1", {world});
+    while (rows.Next())
+        domains.push_back(rows.Text(0));
+
+    JsonObject answer;
+    for (const std::string& domain : domains) {
+        if (!answer.Contains(domain))
+            answer[domain] = Scores(call.Db(), world, domain);
+    }
+    return JsonResponse(answer.ToString());
+}
+
+Response GetLiveOpCurrency(Call& call)
+{
+    return Answer("value", Score(call.Db(), Player(call), Domain(call)));
+}
+
+Response GetLiveOpGlobalCurrency(Call& call)
+{
+    return Answer("Data", Scores(call.Db(), call.World(), Domain(call)));
+}
+
+Response AddLiveOpCurrency(Call& call)
+{
+    const std::int64_t score = ChangeScore(call, call.Integer("Amount"));
+    if (call.Flag("FullResponse"))
+        return Answer("data", Scores(call.Db(), call.World(), Domain(call)));
+    return Answer("value", score);
+}
+
+Response RemoveLiveOpCurrency(Call& call)
+{
+    return Answer("value", ChangeScore(call, -std::int64_t{call.Integer("Amount")}));
+}
+
+} // namespace
+
+void AddLiveOpsRoutes(Routes& routes)
+{
+    routes.requests["GetLiveOpsData"] = GetLiveOpsData;
+    routes.requests["GetLiveOpCurrency"] = GetLiveOpCurrency;
+    routes.requests["GetLiveOpGlobalCurrency"] = GetLiveOpGlobalCurrency;
+    routes.requests["AddLiveOpCurrency"] = AddLiveOpCurrency;
+    routes.requests["RemoveLiveOpCurrency"] = RemoveLiveOpCurrency;
+}
+
+} // namespace Backend

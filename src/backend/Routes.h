@@ -1,0 +1,29 @@
+#pragma once
+
+#include "backend/Call.h"
+
+#include <map>
+
+namespace Backend {
+
+using Handler = Response (*)(Call&);
+
+// Which handler answers what. Each topic fills in its own rows.
+struct Routes {
+    std::map<std::string, Handler> endpoints; // By method and path: "GET /time".
+    std::map<std::string, Handler> requests; // By the "key" of a post to /app/request.
+};
+
+// The paths that the configuration hands to clients.
+inline const std::string WorldTimePath = "/time";
+inline const std::string ErrorLogPath = "/logs";
+
+void AddAccountRoutes(Routes& routes);
+void AddConfigurationRoutes(Routes& routes);
+void AddLiveOpsRoutes(Routes& routes);
+void AddPlayerRoutes(Routes& routes);
+void AddProfanityRoutes(Routes& routes);
+void AddSinkRoutes(Routes& routes);
+void AddWorldTimeRoutes(Routes& routes);
+
+} // namespace Backend

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Backend {
+
+// Changes only the letters A to Z, so every byte keeps its place.
+std::string LowerCase(std::string_view text);
+
+// Without the blanks at either end.
+std::string_view Trim(std::string_view text);
+
+} // namespace Backend

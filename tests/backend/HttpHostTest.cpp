@@ -1,0 +1,122 @@
+#include "backend/HttpHost.h"
+
+#include "backend/BackendTest.h"
+
+#include <httplib.h>
+
+#include <csignal>
+#include <thread>
+#include <utility>
+
+namespace Backend {
+namespace {
+
+class HttpHostTest : public BackendTest {
+protected:
+    static httplib::Result Send(httplib::Client& client, std::string_view key, JsonObject value = {})
+    {
+        return client.Post("/app/request", Envelope(key, std::move(value)), "application/json");
+    }
+};
+
+// The egg-duels-server program, on a free port.
+class ServerProcess {
+public:
+    explicit ServerProcess(const std::string& dataFolder)
+    {
+        const std::string command = "echo $$; exec '" EGG_SERVER "' --listen 127.0.0.1:0 --data '" + dataFolder + "'";
+        _output = popen(command.c_str(), "r");
+        char address[100] = {};
+        if (fscanf(_output, "%d Listening on %99s", &_id, address) != 2)
+            throw std::runtime_error("The server did not start.");
+        url = address;
+    }
+
+    // Returns the status as waitpid gives it.
+    int Stop(int signal)
+    {
+        kill(_id, signal);
+        return pclose(std::exchange(_output, nullptr));
+    }
+
+    ~ServerProcess()
+    {
+        if (_output)
+            Stop(SIGKILL);
+    }
+
+    std::string url;
+
+private:
+    FILE* _output = nullptr;
+    int _id = 0;
+};
+
+TEST_F(HttpHostTest, HandsOutTheAddressThatTheClientUsed)
+{
+    const HttpHost host(*server);
+    httplib::Client client(host.Url());
+    client.set_default_headers({{"Host", "eggs.lan:81"}});
+    const auto answer = Send(client, "GetGameConfiguration");
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(Json::Parse(answer->body)["WorldTimeConfiguration"]["WorldTimeApiURL"], "http://eggs.lan:81/time");
+
+    client.set_url_encode(false);
+    EXPECT_EQ(client.Get("/service/json?text=a%26b%2525%3F")->body, R"({"result":"a&b%25?"})");
+
+    const int port = std::stoi(host.Url().substr(host.Url().rfind(':') + 1));
+    EXPECT_THROW(HttpHost(*server, "127.0.0.1", port), std::runtime_error);
+}
+
+TEST_F(HttpHostTest, RefusesALargeBodyHoweverItIsPackedAndCarriesOn)
+{
+    const HttpHost host(*server);
+    httplib::Client client(host.Url());
+    client.set_keep_alive(true);
+    for (const bool compressed : {false, true}) {
+        client.set_compress(compressed);
+        EXPECT_EQ(Send(client, "GetGameConfiguration", {{"Ballast", std::string(MaxBodySize, 'x')}})->status, 413);
+        EXPECT_EQ(Send(client, "GetGameConfiguration")->status, 200);
+    }
+}
+
+TEST_F(HttpHostTest, ClientsSideBySideLoseNoScore)
+{
+    const Account ann = Join("ann");
+    const JsonObject request{
+        {"Server", 1}, {"UserId", ann.id}, {"EventName", "Arena"}, {"Amount", 1}, {"FullResponse", false}};
+    const HttpHost host(*server);
+    std::vector<std::jthread> players;
+    for (int player = 0; player < 8; ++player) {
+        players.emplace_back([&] {
+            httplib::Client client(host.Url());
+            for (int post = 0; post < 10; ++post)
+                Send(client, "AddLiveOpCurrency", request);
+        });
+    }
+    players.clear();
+    EXPECT_EQ(Ask("GetLiveOpCurrency", request).At("value"), 80);
+}
+
+TEST_F(HttpHostTest, TheProgramKeepsAnAnsweredSaveWhenKilledAndStopsCleanlyWhenAsked)
+{
+    const Account ann = Join("ann");
+    Json record = Load(ann);
+    server.reset();
+
+    for (const int signal : {SIGKILL, SIGTERM}) {
+        ServerProcess process(folder / "data");
+        httplib::Client client(process.url);
+        client.set_keep_alive(true);
+        record["LevelNamespace"]["Level"] = signal;
+        ASSERT_TRUE(Send(client, "SavePlayerData", {{"PlayerData", record.ToString()}}));
+        EXPECT_EQ(process.Stop(signal) == 0, signal == SIGTERM);
+
+        Restart();
+        EXPECT_EQ(Load(ann), record);
+        server.reset();
+    }
+}
+
+} // namespace
+} // namespace Backend

@@ -1,0 +1,141 @@
+#include "backend/BackendTest.h"
+
+namespace Backend {
+namespace {
+
+using PlayersTest = BackendTest;
+
+TEST_F(PlayersTest, ANewPlayerFollowsTheGameSettings)
+{
+    Write("settings/CollectionConfiguration.json", R"({"GameEggsCollection": [
+        {"ID": 5, "Type": "Water"}, {"ID": 9, "Type": "Boss"}, {"ID": 1, "Type": "Fire"}]})");
+    Write("settings/InventoryConfiguration.json", R"({"SlotsCondition": [{}, {}]})");
+    Write("settings/SpritesConfiguration.json", R"({"AvatarsFrameColors": ["#123456", "#FFFFFF"]})");
+    Write("settings/EnergyConfiguration.json", R"({"MaxEnergy": 30})");
+    Override(R"({"EnergyConfiguration": {"MaxEnergy": 44}})");
+
+    const Account ann = Join("ann", 2);
+    Json record = Load(ann, 2);
+    EXPECT_EQ(record.AsObject().size(), 28u);
+    EXPECT_EQ(record["ProfileNamespace"]["UserId"], ann.id);
+    EXPECT_EQ(record["ProfileNamespace"]["Server"], 2);
+    EXPECT_EQ(record["ProfileNamespace"]["FrameId"], "#123456");
+    EXPECT_EQ(record["EnergyNamespace"]["Energy"], 44);
+    EXPECT_EQ(record["IdleRewardsNamespace"]["LastIdleRewardsClaimedTimestamp"], now);
+
+    Json& collection = record["CollectionNamespace"];
+    EXPECT_EQ(collection["Eggs"].ToString(),
+        R"({"1":{"state":{"id":1,"isUnlocked":true,"shards":0,"stars":0,"level":1,"exp":0}},)"
+        R"("5":{"state":{"id":5,"isUnlocked":false,"shards":0,"stars":0,"level":0,"exp":0}}})");
+    EXPECT_EQ(collection["EggSlots"].ToString(), R"([{"Status":"Busy","EggId":1},{"Status":"Empty","EggId":-1}])");
+    EXPECT_EQ(collection["ActiveEggs"], Base::JsonArray{collection["Eggs"]["1"]});
+}
+
+TEST_F(PlayersTest, TheShippedDataMakesAPlayer)
+{
+    server.emplace(ServerOptions{.assetsFolder = EGG_ASSETS_DIR});
+    EXPECT_EQ(Load(Join("ann"))["LevelNamespace"]["Level"], 1);
+}
+
+TEST_F(PlayersTest, CreatingNeverOverwritesAndWorldsStayApart)
+{
+    const Account ann = Join("ann");
+    Json record = Load(ann);
+    record["LevelNamespace"]["Level"] = 12;
+    Save(record);
+
+    const auto create = [&](std::string_view account, int world) {
+        return Ask("CreatePlayer", {{"UserId", account}, {"Server", world}});
+    };
+    EXPECT_EQ(create(ann.id, 1), (JsonObject{{"Status", "Succeed"}, {"Data", record}}));
+    EXPECT_EQ(create(ann.id, 2)["Data"]["LevelNamespace"]["Level"], 1);
+    EXPECT_EQ(create(ann.id, 0).At("Status"), "Failed");
+    EXPECT_EQ(create(ann.hashId, 1).At("Status"), "Failed");
+    EXPECT_EQ(Load(ann), record);
+}
+
+TEST_F(PlayersTest, ASaveComesBackByteForByteAndOnlyARecordReplacesIt)
+{
+    const Account ann = Join("ann");
+    const auto recordOf = [](const std::string& account, const std::string& world) {
+        return R"({"Z": [1.50, 1e400], "ProfileNamespace": {"UserId": ")" + account + R"(", "Server": )" + world +
+            R"(, "Name": "\u00e9 é"}})";
+    };
+    const std::string text = recordOf(ann.id, "1");
+    Restart(); // An offline copy is posted before the log-in.
+    Post("SavePlayerData", {{"PlayerData", text}});
+
+    for (const std::string& bad : {std::string("{}"), text.substr(0, text.size() - 1), recordOf(ann.id, "0"),
+             recordOf(ann.hashId, "1")})
+        EXPECT_THAT(Post("SavePlayerData", {{"PlayerData", bad}}), testing::StartsWith("Failed")) << bad;
+
+    Restart();
+    EXPECT_EQ(Post("LoadPlayerData", {{"UserID", ann.id}, {"Server", 1}}), text);
+    EXPECT_THAT(Post("LoadPlayerData", {{"UserID", ann.id}, {"Server", 2}}), testing::StartsWith("Failed"));
+}
+
+TEST_F(PlayersTest, ASaveThatCannotBeWrittenIsNotAcknowledged)
+{
+    const Account ann = Join("ann");
+    const Json before = Load(ann);
+    Json after = before;
+    after["LevelNamespace"]["Level"] = 2;
+
+    // The version is written after the record, so the fault strikes halfway.
+    Override(R"({"WorldsConfiguration": {}})");
+    OpenDatabase().Run("CREATE TRIGGER fault BEFORE UPDATE ON configuration BEGIN SELECT RAISE(FAIL, 'full'); END");
+    EXPECT_EQ(PostBody(Envelope("SavePlayerData", {{"PlayerData", after.ToString()}})).status, 500);
+    EXPECT_EQ(Load(ann), before);
+}
+
+TEST_F(PlayersTest, RenamingAnswersEachCallerInItsOwnForm)
+{
+    const Account ann = Join("ann");
+    const auto rename = [&](const Account& account, int world, std::string_view current, std::string_view name) {
+        return Post("SavePlayerName",
+            {{"UserID", account.id}, {"Server", world}, {"CurrentName", current}, {"NewName", name}});
+    };
+    rename(Join("bob"), 1, "", "Bob");
+    rename(Join("cy", 2), 2, "", "Cy");
+
+    const std::pair<std::string, bool> cases[] = {{"éééééééééééééééé", true}, {"Cy", true}, {"", false},
+        {"   ", false}, {"Seventeen letters", false}, {"two\nlines", false}, {"Bob", false}, {" bOB ", false}};
+    for (const auto& [name, accepted] : cases) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(rename(ann, 1, "", name), accepted ? "Success" : "Failed");
+        const Json answer = Json::Parse(rename(ann, 1, "Old", name));
+        EXPECT_EQ(answer.At("status") == "Succeed", accepted);
+        EXPECT_EQ(answer.At("reason") == "", accepted);
+    }
+    EXPECT_EQ(Load(ann)["ProfileNamespace"]["Name"], "Cy");
+}
+
+TEST_F(PlayersTest, SummariesFollowTheLastSave)
+{
+    EXPECT_EQ(Post("GetPlayersMetadata", {{"Server", 1}}), R"({"data":{}})");
+    const Account ann = Join("ann");
+    Join("bob");
+    Join("cy", 2);
+
+    Json record = Json::Parse(R"({
+        "ProfileNamespace": {"Name": "A\"nn", "Server": 1, "AvatarId": "Avatar4", "FrameId": "#FF0000",
+                             "AvatarFrameType": "Gold"},
+        "LevelNamespace": {"Level": 7},
+        "DuelsNamespace": {"Progression": {"Progress": 31}, "PVPDamage": 2.5, "PVEDamage": 9, "PVPHealth": 40,
+                           "DoubleDamageChance": 3, "TripleDamageChance": 2, "DodgeChance": "odd"},
+        "CollectionNamespace": {"ActiveEggs": [{"state": {"id": 4}}]}})");
+    record["ProfileNamespace"]["UserId"] = ann.id;
+    Save(record);
+
+    Json expected = Json::Parse(R"({
+        "name": "A\"nn", "level": 7, "progress": 31, "avatarID": "Avatar4", "frameID": "#FF0000", "frameType": "Gold",
+        "eggs": [{"state": {"id": 4}}],
+        "ownerData": {"Health": 40, "Damage": 2.5, "DoubleDamageChance": 3, "TripleDamageChance": 2, "DodgeChance": 0}})");
+    expected["hashUserId"] = ann.hashId;
+    const Json summaries = Ask("GetPlayersMetadata", {{"Server", 1}}).At("data");
+    EXPECT_EQ(summaries.AsObject().size(), 2u);
+    EXPECT_EQ(summaries.At(ann.hashId), expected);
+}
+
+} // namespace
+} // namespace Backend
