@@ -21,8 +21,8 @@ Json Content(Call& call)
 std::int64_t VersionOf(Call& call, const Json& content)
 {
     const std::string fingerprint = std::to_string(std::hash<std::string>()(content.ToString()));
-    call.Db().Run(
-        "UPDATE configuration SET version = version + 1, fingerprint = ?1 WHERE fingerprint <> ?1", {fingerprint});
+    call.Db().Run("UPDATE configuration SET version = version + 1, fingerprint = ?1 WHERE fingerprint <> ?1",
+        {fingerprint});
     Rows rows = call.Db().Query("SELECT version FROM configuration");
     rows.Next();
     return rows.Integer(0);

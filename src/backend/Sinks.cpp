@@ -44,7 +44,8 @@ Response SendAnalytics(Call& call)
     std::vector<Report> reports;
     ReadInput("Raws", [&] {
         for (const Json& event : call.payload.At("Raws").AsArray())
-            reports.push_back({TextOrEmpty(event, "user_id"), TextOrEmpty(event, "device_id"), event.AsObject().ToString()});
+            reports.push_back(
+                {TextOrEmpty(event, "user_id"), TextOrEmpty(event, "device_id"), event.AsObject().ToString()});
     });
     Keep(call, "analytics", reports);
     return TextResponse("Success");

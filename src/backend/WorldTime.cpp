@@ -6,8 +6,8 @@ namespace {
 
 Response GetWorldTime(Call& call)
 {
-    const Base::JsonObject time{
-        {"currentTime", Base::DateTime::FromUnixMilliseconds(call.now).ToIso()}, {"timeZone", "UTC"}};
+    const Base::JsonObject time{{"currentTime", Base::DateTime::FromUnixMilliseconds(call.now).ToIso()},
+        {"timeZone", "UTC"}};
     return JsonResponse(time.ToString());
 }
 

@@ -83,8 +83,8 @@ TEST_F(HttpHostTest, RefusesALargeBodyHoweverItIsPackedAndCarriesOn)
 TEST_F(HttpHostTest, ClientsSideBySideLoseNoScore)
 {
     const Account ann = Join("ann");
-    const JsonObject request{
-        {"Server", 1}, {"UserId", ann.id}, {"EventName", "Arena"}, {"Amount", 1}, {"FullResponse", false}};
+    const JsonObject request{{"Server", 1}, {"UserId", ann.id}, {"EventName", "Arena"}, {"Amount", 1},
+        {"FullResponse", false}};
     const HttpHost host(*server);
     std::vector<std::jthread> players;
     for (int player = 0; player < 8; ++player) {

@@ -65,8 +65,8 @@ TEST_F(PlayersTest, ASaveComesBackByteForByteAndOnlyARecordReplacesIt)
     Restart(); // An offline copy is posted before the log-in.
     Post("SavePlayerData", {{"PlayerData", text}});
 
-    for (const std::string& bad : {std::string("{}"), text.substr(0, text.size() - 1), recordOf(ann.id, "0"),
-             recordOf(ann.hashId, "1")})
+    for (const std::string& bad :
+        {std::string("{}"), text.substr(0, text.size() - 1), recordOf(ann.id, "0"), recordOf(ann.hashId, "1")})
         EXPECT_THAT(Post("SavePlayerData", {{"PlayerData", bad}}), testing::StartsWith("Failed")) << bad;
 
     Restart();
@@ -98,8 +98,8 @@ TEST_F(PlayersTest, RenamingAnswersEachCallerInItsOwnForm)
     rename(Join("bob"), 1, "", "Bob");
     rename(Join("cy", 2), 2, "", "Cy");
 
-    const std::pair<std::string, bool> cases[] = {{"éééééééééééééééé", true}, {"Cy", true}, {"", false},
-        {"   ", false}, {"Seventeen letters", false}, {"two\nlines", false}, {"Bob", false}, {" bOB ", false}};
+    const std::pair<std::string, bool> cases[] = {{"éééééééééééééééé", true}, {"Cy", true}, {"", false}, {"   ", false},
+        {"Seventeen letters", false}, {"two\nlines", false}, {"Bob", false}, {" bOB ", false}};
     for (const auto& [name, accepted] : cases) {
         SCOPED_TRACE(name);
         EXPECT_EQ(rename(ann, 1, "", name), accepted ? "Success" : "Failed");

@@ -20,7 +20,8 @@ TEST_F(ServerTest, BadRequestsGetAReasonAndChangeNothing)
         {Envelope("CreatePlayer", {{"UserId", ann.id}, {"Server", 2.5}}), 400},
         {Envelope("SendAnalytics", {{"Raws", Json::Parse("[{}, 3]")}}), 400},
         // This one is found wanting only after the score has been written.
-        {Envelope("AddLiveOpCurrency", {{"Server", 1}, {"UserId", ann.id}, {"EventName", "Arena"}, {"Amount", 5}}), 400},
+        {Envelope("AddLiveOpCurrency", {{"Server", 1}, {"UserId", ann.id}, {"EventName", "Arena"}, {"Amount", 5}}),
+            400},
         {Envelope("Authenticate", {{"AuthId", "bob"}, {"Metadata", std::string(MaxBodySize, 'x')}}), 413},
     };
     for (const auto& [body, status] : cases) {
