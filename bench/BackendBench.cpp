@@ -16,8 +16,7 @@ Json LargeRecord(TestServer& backend, int client)
 {
     Json record = backend.Load(backend.Join("client " + std::to_string(client)));
     const Json item = Json::Parse(R"({"id": 1042, "type": "Weapon", "level": 17, "bonus": 12.75, "locked": false})");
-    record["EquipmentsNamespace"]["InventoryEquipments"] =
-        Base::JsonArray((RecordSize - record.ToString().size()) / item.ToString().size(), item);
+    record["EquipmentsNamespace"]["InventoryEquipments"] = Base::JsonArray(RecordSize / item.ToString().size(), item);
     return record;
 }
 
