@@ -18,14 +18,24 @@ namespace Base {
 struct DecimalBits {
     static BID_UINT128 Of(Decimal value) { return {{value._low, value._high}}; }
 
-    static Decimal ToDecimal(BID_UINT128 bits)
+    // Holds every result to a range whose plain digits stay short enough to be saved and read again.
+    static std::optional<Decimal> InRange(BID_UINT128 bits)
     {
-        if (!bid128_isFinite(bits))
-            throw std::domain_error("A decimal was divided by zero or grew too large.");
+        constexpr int MostDecimals = 28;
+        constexpr int MostTrailingZeros = 400;
         Decimal value;
         value._low = bits.w[0];
         value._high = bits.w[1];
-        return value;
+        if (!bid128_isFinite(bits) || (ScaleOf(value) < -MostTrailingZeros && value != 0))
+            return std::nullopt;
+        return value.RoundHalfEven(MostDecimals);
+    }
+
+    static Decimal ToDecimal(BID_UINT128 bits)
+    {
+        if (const auto value = InRange(bits))
+            return *value;
+        throw std::domain_error("A decimal was divided by zero or grew too large.");
     }
 
     static int ScaleOf(Decimal value)
@@ -111,7 +121,7 @@ std::optional<Decimal> Decimal::TryParse(std::string_view text)
 {
     if (!IsPlainNumber(text))
         return std::nullopt;
-    return DecimalBits::ToDecimal(Call(bid128_from_string, std::string(text).data(), Nearest));
+    return DecimalBits::InRange(Call(bid128_from_string, std::string(text).data(), Nearest));
 }
 
 double Decimal::ToDouble() const

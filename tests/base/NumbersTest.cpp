@@ -29,7 +29,7 @@ TEST(Decimal, IsExactAndKeepsItsScale)
         {-0.0_d, "0.0"}, {Decimal(0.1f), "0.1"}, {Decimal(0.1 + 0.2), "0.3"}, {Decimal(1e20), "100000000000000000000"},
         {Decimal("-12.50"), "-12.50"}, {INT64_MIN, "-9223372036854775808"}, {(-2.345_d).Round(2), "-2.35"},
         {(2.345_d).RoundHalfEven(2), "2.34"}, {(2.5_d).Round(3), "2.5"}, {(-2.1_d).Floor(), "-3"},
-        {(2.1_d).Ceiling(), "3"}, {(-2.9_d).Truncate(), "-2"}};
+        {(2.1_d).Ceiling(), "3"}, {Decimal("1e-999"), "0.0000000000000000000000000000"}, {(-2.9_d).Truncate(), "-2"}};
     for (const auto& [value, text] : cases)
         EXPECT_EQ(value.ToString(), text);
     EXPECT_EQ(1.50_d, 1.5_d);
@@ -44,7 +44,7 @@ TEST(Decimal, IsAlwaysFinite)
     EXPECT_THROW(1_d / 0, std::domain_error);
     EXPECT_THROW(0_d % 0, std::domain_error);
     EXPECT_THROW(Decimal{HUGE_VAL}, std::domain_error);
-    for (const char* text : {"", "inf", "NaN", "1.", "1e", "1e99999", "1 "})
+    for (const char* text : {"", "inf", "NaN", "1.", "1e", "1e999", "1 "})
         EXPECT_FALSE(Decimal::TryParse(text)) << text;
 }
 
