@@ -32,7 +32,8 @@ Save LargeSave()
 {
     Save save;
     for (int id = 0; id < 750; ++id)
-        save.Items[id] = {id, "Stormbringer's Edge", Grade(id % 3), id * 1234.567, 1.25_d * id, id % 2 == 0, {1, 2, id}};
+        save.Items[id] = {id, "Stormbringer's Edge", Grade(id % 3), id * 1234.567, 1.25_d * id, id % 2 == 0,
+            {1, 2, id}};
     return save;
 }
 

@@ -3,6 +3,7 @@
 #include "base/Enum.h"
 #include "base/Json.h"
 #include "base/RecordTable.h"
+#include "base/TypeName.h"
 
 #include <concepts>
 #include <limits>
@@ -108,10 +109,10 @@ template <class T>
 bool Equal(const void* left, const void* right);
 
 template <class T>
-inline constexpr ValueType TypeOf{&Read<T>, &Write<T>, &Equal<T>, nullptr};
+inline constexpr ValueType TypeOf{TypeName<T>(), &Read<T>, &Write<T>, &Equal<T>, nullptr};
 
 template <Record T>
-inline constexpr ValueType TypeOf<T>{&Read<T>, &Write<T>, &Equal<T>, &RecordTableOf<T>};
+inline constexpr ValueType TypeOf<T>{TypeName<T>(), &Read<T>, &Write<T>, &Equal<T>, &RecordTableOf<T>};
 
 template <class T>
 void ReadMap(const Json& json, T& map, const ReadOptions& options)

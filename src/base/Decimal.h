@@ -12,7 +12,8 @@
 
 namespace Base {
 
-// An exact decimal number of up to 34 digits, 28 of them decimals, for prices, mana and factors: 0.1_d + 0.2_d is 0.3_d.
+// An exact decimal number of up to 34 digits, 28 of them decimals, for prices, mana and factors: 0.1_d + 0.2_d is
+// 0.3_d.
 //
 // It keeps its scale, so 1.50 prints as "1.50" and still equals 1.5. It is always finite: dividing by zero throws
 // std::domain_error. Integers mix in freely; floating point is converted by name, in both directions.

@@ -23,6 +23,7 @@ class RecordTable;
 
 // What can be done with a value of one type, through untyped pointers.
 struct ValueType {
+    std::string_view name;
     void (*read)(const Json& json, void* value, const ReadOptions& options);
     void (*write)(std::string& text, const void* value);
     bool (*equal)(const void* left, const void* right);
