@@ -28,6 +28,9 @@ void Batch::Add(std::span<const Vertex> polygon)
 
 void Batch::Flush()
 {
+    // Rounding can leave a vertex just outside its texture, for which the window would drop the whole batch.
+    for (Vertex& vertex : _vertices)
+        vertex.uv = {std::clamp(vertex.uv.x, 0.f, 1.f), std::clamp(vertex.uv.y, 0.f, 1.f)};
     if (!_vertices.empty())
         _surface.DrawTriangles(_vertices, _texture, _clip);
     _vertices.clear();
