@@ -36,7 +36,7 @@ std::string Label(const std::string& name, int width)
     const double size = std::min(LargestLetter, width / (LetterWidth * double(name.size())));
     return Document(width, LabelHeight,
         fmt::format(R"(<text x="50%" y="75%" text-anchor="middle" font-family="Dosis" font-weight="bold" )"
-                    R"(font-size="{}" fill="white">{}</text>)",
+                    R"(font-size="{}" fill="white" stroke="#2B1B47" stroke-width="3" paint-order="stroke">{}</text>)",
             size, name));
 }
 
