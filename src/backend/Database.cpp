@@ -64,6 +64,7 @@ Database::Database(const std::string& path) : _connection(nullptr, sqlite3_close
     if (result != SQLITE_OK)
         throw std::runtime_error(fmt::format("Can't open {}: {}", path, sqlite3_errstr(result)));
     sqlite3_busy_timeout(connection, BusyTimeoutMs);
+    RunScript("PRAGMA page_size = 16384"); // Records are large, and fewer pages mean fewer writes to a save.
     RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
 }
 

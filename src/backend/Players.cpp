@@ -25,20 +25,20 @@ std::optional<std::string> LoadRecord(Database& database, std::string_view accou
 }
 
 // `text` is the record as it will be handed back, byte for byte. The account must exist.
-void StoreRecord(Database& database, const Profile& profile, const Json& record, std::string_view text)
+void StoreRecord(Database& database, const Profile& profile, const JsonObject& summary, std::string_view text)
 {
     database.Run(R"(
         INSERT INTO players (account, world, name, summary, record)
         SELECT id, ?2, ?3, json_set(?4, '$.hashUserId', hash_id), ?5 FROM accounts WHERE id = ?1
         ON CONFLICT (account, world)
         DO UPDATE SET name = excluded.name, summary = excluded.summary, record = excluded.record)",
-        {profile.account, profile.world, profile.name, Summarise(record).ToString(), text});
+        {profile.account, profile.world, profile.name, summary.ToString(), text});
 }
 
 void StoreUnderProfile(Database& database, const Profile& profile, Json record)
 {
     WriteProfile(record, profile);
-    StoreRecord(database, profile, record, record.ToString());
+    StoreRecord(database, profile, Summarise(record), record.ToString());
 }
 
 bool IsNameTaken(Database& database, const Profile& profile)
@@ -78,16 +78,23 @@ Response CreatePlayer(Call& call)
     return JsonResponse(fmt::format(R"({{"Status":"Succeed","Data":{}}})", *LoadRecord(database, account, world)));
 }
 
-Response SavePlayerData(Call& call)
+// A function of its own, so that the large tree is built and freed before other requests are kept waiting.
+std::pair<Profile, JsonObject> Inspect(std::string_view text)
 {
-    const std::string& text = call.Text("PlayerData");
     const std::optional<Json> record = Json::TryParse(text);
     const std::optional<Profile> profile = record ? ReadProfile(*record) : std::nullopt;
     if (!profile)
         throw Failure("that is not a player record");
-    if (!AccountExists(call.Db(), profile->account))
+    return {*profile, Summarise(*record)};
+}
+
+Response SavePlayerData(Call& call)
+{
+    const std::string& text = call.Text("PlayerData");
+    const auto [profile, summary] = Inspect(text);
+    if (!AccountExists(call.Db(), profile.account))
         throw Failure("there is no such account");
-    StoreRecord(call.Db(), *profile, *record, text);
+    StoreRecord(call.Db(), profile, summary, text);
     return TextResponse(std::to_string(ConfigurationVersion(call)));
 }
 
