@@ -2,6 +2,17 @@
 
 namespace Engine {
 
+struct CancellationToken::LinkedState : State {
+    CancellationToken parents[2];
+    Hook hooks[2];
+};
+
+bool CancellationToken::HasCancelledParent() const
+{
+    const auto& parents = static_cast<const LinkedState&>(*_state).parents;
+    return parents[0].IsCancellationRequested() || parents[1].IsCancellationRequested();
+}
+
 CancellationToken CancellationToken::Either(const CancellationToken& first, const CancellationToken& second)
 {
     if (!second._state || first.IsCancellationRequested())
@@ -9,12 +20,8 @@ CancellationToken CancellationToken::Either(const CancellationToken& first, cons
     if (!first._state || second.IsCancellationRequested())
         return second;
 
-    struct LinkedState : State {
-        // The parents are held because they may be linked states themselves, which nobody else keeps.
-        CancellationToken parents[2];
-        Hook hooks[2];
-    };
     const auto state = std::make_shared<LinkedState>();
+    state->linked = true;
     state->parents[0] = first;
     state->parents[1] = second;
     for (int i = 0; i < 2; ++i) {

@@ -19,7 +19,10 @@ public:
     // A token that is cancelled as soon as either of the two is.
     static CancellationToken Either(const CancellationToken& first, const CancellationToken& second);
 
-    bool IsCancellationRequested() const { return _state && _state->cancelled; }
+    bool IsCancellationRequested() const
+    {
+        return _state && (_state->cancelled || (_state->linked && HasCancelledParent()));
+    }
     void ThrowIfCancellationRequested() const;
 
     // Runs the hook on cancellation. The caller has checked that the token is not cancelled yet.
@@ -34,8 +37,13 @@ private:
         void Cancel();
 
         bool cancelled = false;
+        bool linked = false;
         HookList listeners;
     };
+    struct LinkedState;
+
+    // A parent tells its listeners one by one, but a linked token must read as cancelled from the first moment.
+    bool HasCancelledParent() const;
 
     std::shared_ptr<State> _state;
 };

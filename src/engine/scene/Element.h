@@ -116,7 +116,10 @@ public:
     Element&& Spacing(float x, float y) { return AsNode().EditFlow().spacing = {x, y}, Self(); }
     Element&& Padding(Base::Insets padding) { return AsNode().EditFlow().padding = padding, Self(); }
     Element&& Padding(float all) { return Padding(Base::Insets::All(all)); }
-    Element&& Padding(float horizontal, float vertical) { return Padding({horizontal, vertical, horizontal, vertical}); }
+    Element&& Padding(float horizontal, float vertical)
+    {
+        return Padding({horizontal, vertical, horizontal, vertical});
+    }
 
     // Aligns the children, or a text's lines.
     Element&& Align(Base::Vec2 alignment) { return AsNode().EditFlow().alignment = alignment, Self(); }

@@ -102,7 +102,8 @@ bool Input::AcceptsDrag(const Node& node, Vec2 direction)
     const auto accepts = [direction](const Behaviour& behaviour) {
         return behaviour.IsRunning() && behaviour.ListensTo(Gesture::Drag) && behaviour.AcceptsDrag(direction);
     };
-    return accepts(node) || std::ranges::any_of(node._components, [&](const auto& component) { return accepts(*component); });
+    return accepts(node) ||
+        std::ranges::any_of(node._components, [&](const auto& component) { return accepts(*component); });
 }
 
 void Input::Press()

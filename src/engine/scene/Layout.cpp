@@ -183,7 +183,8 @@ void Layout::Arrange(Node& node, Rect frame)
     case Flow::Kind::Column: ArrangeColumn(node, area); break;
     case Flow::Kind::Grid: ArrangeGrid(node, area); break;
     case Flow::Kind::Stack:
-        ForEachInFlow(node, [&](Node& child) { Place(child, area, ResolveHeight(child, area.height), node._flow.alignment); });
+        ForEachInFlow(node,
+            [&](Node& child) { Place(child, area, ResolveHeight(child, area.height), node._flow.alignment); });
     }
     for (const auto& child : node._children) {
         if (child->_active && child->_placement.floating) {
@@ -196,7 +197,9 @@ void Layout::Arrange(Node& node, Rect frame)
 void Layout::ArrangeRow(Node& row, Rect area)
 {
     const Flow& flow = row._flow;
-    const auto outerWidth = [](Node& child) { return child._measured.offeredWidth + child._placement.margin.Horizontal(); };
+    const auto outerWidth = [](Node& child) {
+        return child._measured.offeredWidth + child._placement.margin.Horizontal();
+    };
     float used = -flow.spacing.x;
     ForEachInFlow(row, [&](Node& child) { used += outerWidth(child) + flow.spacing.x; });
 
@@ -214,14 +217,16 @@ void Layout::ArrangeColumn(Node& column, Rect area)
     float left = area.height + flow.spacing.y;
     float weights = 0;
     ForEachInFlow(column, [&](Node& child) {
-        left -= (fills(child) ? 0 : ResolveHeight(child, area.height)) + child._placement.margin.Vertical() + flow.spacing.y;
+        left -= (fills(child) ? 0 : ResolveHeight(child, area.height)) + child._placement.margin.Vertical() +
+            flow.spacing.y;
         weights += fills(child) ? child._placement.height.value : 0;
     });
 
     const float perWeight = weights > 0 ? std::max(left, 0.0f) / weights : 0;
     float y = area.y + (left - perWeight * weights) * flow.alignment.y;
     ForEachInFlow(column, [&](Node& child) {
-        const float height = fills(child) ? perWeight * child._placement.height.value : ResolveHeight(child, area.height);
+        const float height =
+            fills(child) ? perWeight * child._placement.height.value : ResolveHeight(child, area.height);
         const float outer = height + child._placement.margin.Vertical();
         Place(child, {area.x, y, area.width, outer}, height, flow.alignment);
         y += outer + flow.spacing.y;

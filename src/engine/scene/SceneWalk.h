@@ -27,7 +27,8 @@ public:
         _canvas = root._frame;
         Enter(root, {.clip = _canvas}, visit);
         while (!_lifted.empty()) {
-            const auto lowest = std::ranges::min_element(_lifted, {}, [](const Lifted& entry) { return entry.node->_drawOrder; });
+            const auto lowest =
+                std::ranges::min_element(_lifted, {}, [](const Lifted& entry) { return entry.node->_drawOrder; });
             const Lifted entry = *lowest;
             _lifted.erase(lowest);
             Enter(*entry.node, entry.inherited, visit);

@@ -18,7 +18,8 @@ void TaskState::Begin(std::coroutine_handle<> frame, const Owner* owner)
     _frame = frame;
     _executing = true;
     _detached = owner != nullptr;
-    _ownerLife = CancellationToken::Either(owner ? owner->Lifetime() : CancellationToken(), Runtime::Current().Lifetime());
+    _ownerLife =
+        CancellationToken::Either(owner ? owner->Lifetime() : CancellationToken(), Runtime::Current().Lifetime());
     _ownerEnded.Aim<&TaskState::Stop>(this);
     if (!MustStop())
         _ownerLife.Attach(_ownerEnded);

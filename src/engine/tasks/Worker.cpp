@@ -24,9 +24,8 @@ struct Jobs {
 Task<> RunOnThread(std::function<void()> work)
 {
     // The work is moved onto the thread's stack so that its captures, which can be large, are freed there too.
-    const auto job = std::async(std::launch::async, [work = std::move(work)]() mutable {
-        std::exchange(work, nullptr)();
-    }).share();
+    const auto job =
+        std::async(std::launch::async, [work = std::move(work)]() mutable { std::exchange(work, nullptr)(); }).share();
     auto& running = Shared<Jobs>().running;
     std::erase_if(running, IsReady);
     running.push_back(job);

@@ -123,9 +123,8 @@ Tween Animate(Target& target, Getter get, Setter set, Value to, float seconds)
 {
     const auto state = Start(target.Lifetime(), seconds);
     state->begin = [&tween = *state, &target, get, set, to] {
-        tween.apply = [&target, set, to, from = Value(std::invoke(get, target))](float amount) {
-            std::invoke(set, target, amount == 1 ? to : Base::Lerp(from, to, amount));
-        };
+        tween.apply = [&target, set, to, from = Value(std::invoke(get, target))](
+                          float amount) { std::invoke(set, target, amount == 1 ? to : Base::Lerp(from, to, amount)); };
     };
     return Tween(state);
 }
@@ -286,9 +285,8 @@ Tween Tint(Graphic& graphic, Base::Color color, float seconds)
 Tween Value(const Owner& owner, double from, double to, float seconds, std::function<void(double)> apply)
 {
     const auto state = Start(owner.Lifetime(), seconds);
-    state->apply = [from, to, apply = std::move(apply)](float amount) {
-        apply(amount == 1 ? to : from + (to - from) * amount);
-    };
+    state->apply = [from, to, apply = std::move(apply)](
+                       float amount) { apply(amount == 1 ? to : from + (to - from) * amount); };
     return Tween(state);
 }
 
@@ -325,7 +323,8 @@ void Advance(float seconds)
         else if (ended)
             tween.End(TweenState::Status::Completed);
     }
-    std::erase_if(tweens, [](const auto& tween) { return tween->isStep || tween->status != TweenState::Status::Active; });
+    std::erase_if(tweens,
+        [](const auto& tween) { return tween->isStep || tween->status != TweenState::Status::Active; });
 }
 
 } // namespace Tweens

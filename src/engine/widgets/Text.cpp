@@ -116,7 +116,8 @@ void Text::Parse()
     Platform::Fonts& fonts = Ports().fonts;
     for (std::size_t i = 0; i < _letters.size(); ++i)
         if (_letters[i].codePoint != U'\n')
-            _letters[i].advance = fonts.Advance(_style.font, _letters[i].codePoint, i + 1 < _letters.size() ? _letters[i + 1].codePoint : 0);
+            _letters[i].advance = fonts.Advance(_style.font, _letters[i].codePoint,
+                i + 1 < _letters.size() ? _letters[i + 1].codePoint : 0);
     _glyphArea.reset();
     InvalidateLayout();
 }
