@@ -1,30 +1,43 @@
 #pragma once
 
-#include "base/Json.h"
 #include "framework/Prelude.h"
+#include "framework/configuration/SettingsLoader.h"
 
 namespace KGInfrastructure {
 
-// The base of every feature's settings. A settings class lists its fields with RECORD; the designers' values are in
-// assets/settings/<Class>.json, and the remote configuration may override those listed with REMOTE_FIELD.
+// The base of every feature's settings. A subclass lists its fields, and marks those that the backend may override:
+//
+//     struct EnergyConfiguration : Configuration {
+//         int Capacity = 0;
+//         int refillSeconds = 0;
+//
+//         RECORD(EnergyConfiguration, FIELD(Capacity), REMOTE_FIELD_AS(refillSeconds, "RefillTime"));
+//     };
+//
+// The designers' values are in assets/settings/<Class>.json, under the same keys as in the remote document.
 class Configuration {
 public:
-    // Builds the tables that are derived from the fields. It runs again after every refresh, and throws for values
-    // that make no sense.
-    virtual void Parse() {}
+    virtual ~Configuration() = default;
 
-protected:
-    ~Configuration() = default;
+    // Builds the tables that are derived from the fields. It runs again after every refresh, so it starts afresh each
+    // time, and it throws for values that make no sense.
+    virtual void Parse() {}
 };
 
-// Reads the designers' values. A class without fields needs no file. Throws, naming the file and the path of the
-// bad value.
+// Reads the designers' values strictly, without running Parse. A class without fields needs no file. Throws, naming
+// the file and the path of the bad value.
 template <class T>
-void LoadSettings(T& settings);
+void LoadSettings(T& settings)
+{
+    SettingsLoader(settings).LoadDesignerValues();
+}
 
-// Overrides the remote fields from the document's member of the class's name, then runs Parse. When Parse fails the
-// settings are left as they were.
+// Overrides the remote fields from the document's member of the class's name, then runs Parse. A field that cannot be
+// read is reported and keeps its value. When Parse fails, the old values are put back and the failure is passed on.
 template <class T>
-void ApplyRemoteConfiguration(T& settings, const Json& document);
+void ApplyRemoteConfiguration(T& settings, const Json& document)
+{
+    SettingsLoader(settings).ApplyRemote(document);
+}
 
 } // namespace KGInfrastructure
