@@ -15,6 +15,9 @@ set(CMAKE_CXX_FLAGS_DEBUG "-gline-tables-only -D_GLIBCXX_ASSERTIONS")
 add_compile_options(-Wall -Wextra -Werror -Wimplicit-fallthrough -Wno-missing-designated-field-initializers
   -Wno-missing-field-initializers -ffp-contract=off)
 
+# Debian 12's std::stable_sort calls a deprecated function of its own library, and clang blames the caller.
+add_compile_options(-Wno-deprecated-declarations)
+
 if(EGG_SANITIZE)
   add_compile_options(-O1 -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)

@@ -25,8 +25,8 @@ class KGJsonConvertTest : public RuntimeTest {
 protected:
     KGJsonConvertTest()
     {
-        SignalBus::Get<ErrorSignal>().Subscribe(
-            &root, [this](const ErrorSignalPayload& error) { errors.push_back(error); });
+        SignalBus::Get<ErrorSignal>().Subscribe(&root,
+            [this](const ErrorSignalPayload& error) { errors.push_back(error); });
     }
 
     std::vector<ErrorSignalPayload> errors;

@@ -34,8 +34,8 @@ protected:
 
 TEST_F(RandomTest, ARangeIncludesBothEnds)
 {
-    EXPECT_THAT(
-        Tally([&] { return service.RandomRange(3, 4); }), ElementsAre(Pair(3, About(0.5)), Pair(4, About(0.5))));
+    EXPECT_THAT(Tally([&] { return service.RandomRange(3, 4); }),
+        ElementsAre(Pair(3, About(0.5)), Pair(4, About(0.5))));
 }
 
 TEST_F(RandomTest, ASeededPickRepeatsAndAnUnseededOneDoesNot)
