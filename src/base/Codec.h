@@ -254,7 +254,7 @@ bool Equal(const void* left, const void* right)
     const T& a = *static_cast<const T*>(left);
     const T& b = *static_cast<const T*>(right);
     if constexpr (std::is_floating_point_v<T>)
-        return a == b || (a != a && b != b);
+        return a == b || (__builtin_isnan(a) && __builtin_isnan(b));
     else if constexpr (Plain<T> || std::is_integral_v<T> || std::is_enum_v<T> || Set<T>)
         return a == b;
     else if constexpr (Custom<T>)

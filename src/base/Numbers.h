@@ -12,7 +12,7 @@ template <std::integral T>
 constexpr T Saturate(double value)
 {
     using Limits = std::numeric_limits<T>;
-    if (value != value)
+    if (__builtin_isnan(value))
         return 0;
     if (value >= static_cast<double>(Limits::max()))
         return Limits::max();
