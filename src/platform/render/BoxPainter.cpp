@@ -35,7 +35,7 @@ void BoxPainter::Paint(const BoxCommand& original, const Placement& placement)
     float coverage = std::min(size.x, 1.f) * std::min(size.y, 1.f);
     BoxCommand box = original;
     box.rect = box.rect.Inset({lack.x, lack.y, lack.x, lack.y});
-    box.radius = std::clamp(box.radius, 0.f, std::min(box.rect.width, box.rect.height) / 2);
+    box.radius = box.radius > 0 ? std::min({box.radius, box.rect.width / 2, box.rect.height / 2}) : 0;
 
     const Vec2 rim{std::max(box.stroke, pixel.x), std::max(box.stroke, pixel.y)};
     const bool hollow = box.stroke > 0 && 2 * rim.x + pixel.x < box.rect.width && 2 * rim.y + pixel.y < box.rect.height;

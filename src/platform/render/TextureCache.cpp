@@ -20,7 +20,7 @@ constexpr float HighestLevel = 8;
 
 int LevelFor(float texelsPerUnit)
 {
-    return int(std::clamp(std::ceil(2 * std::log2(texelsPerUnit)), LowestLevel, HighestLevel));
+    return int(std::fmax(std::fmin(std::ceil(2 * std::log2(texelsPerUnit)), HighestLevel), LowestLevel));
 }
 
 } // namespace
