@@ -14,7 +14,6 @@ using Base::Vec2;
 
 namespace {
 constexpr float DragThreshold = 24;
-constexpr float WheelStep = 160;
 constexpr std::string_view Boundary = "Input error";
 } // namespace
 

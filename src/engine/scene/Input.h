@@ -16,6 +16,9 @@ class InputField;
 // back key to the topmost back button that a finger could reach.
 class Input {
 public:
+    // How far one notch of the wheel scrolls.
+    static constexpr float WheelStep = 160;
+
     void Handle(const Platform::InputEvent& event);
 
     // Ends a press or drag without a click or a drop.

@@ -1,0 +1,40 @@
+#include "app/Game.h"
+
+#include "app/Scene.h"
+#include "engine/Runtime.h"
+#include "platform/Display.h"
+
+namespace App {
+namespace {
+
+// Draw orders below these are free for lifting a node over its neighbours or over the tutorial's dimmer.
+constexpr int CoverOrder = 100;
+constexpr int NoticesOrder = 200;
+
+Insets UnsafeEdges()
+{
+    const Rect safe = Ports().display.SafeArea();
+    return {safe.x, safe.y, Platform::CanvasSize.x - safe.Right(), Platform::CanvasSize.y - safe.Bottom()};
+}
+
+} // namespace
+
+void StartGame(const GameOptions& options)
+{
+    Node& game = Runtime::Current().Root().Add(Make().Named("Game").Fill().Padding(UnsafeEdges()).Hidden());
+    const auto layer = [&game](const char* name, int drawOrder = 0) -> Node& {
+        Node& node = game.Add(Make().Named(name).Fill());
+        node.SetDrawOrder(drawOrder);
+        return node;
+    };
+    Scene scene{options, layer("Services"), layer("Screens"), layer("PopUps"), layer("Guide"),
+        layer("Cover", CoverOrder), layer("Notices", NoticesOrder)};
+
+    WireFramework(scene);
+    WireInterface(scene);
+    WirePlayer(scene);
+
+    game.SetActive(true);
+}
+
+} // namespace App

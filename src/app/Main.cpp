@@ -1,0 +1,76 @@
+#include "app/Game.h"
+#include "backend/HttpHost.h"
+#include "backend/Server.h"
+#include "engine/Runtime.h"
+#include "platform/Device.h"
+#include "platform/desktop/DesktopPlatform.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+
+#include <optional>
+#include <random>
+
+namespace {
+
+// The backend that a player gets without any set-up: on a thread, on a free loopback port.
+struct OwnBackend {
+    explicit OwnBackend(const Backend::ServerOptions& options) : server(options), host(server) {}
+
+    Backend::Server server;
+    Backend::HttpHost host;
+};
+
+std::string CheckServerUrl(std::string& url)
+{
+    while (url.ends_with('/'))
+        url.pop_back();
+    return url.starts_with("http://") || url.starts_with("https://") ? "" : "must start with http:// or https://";
+}
+
+void Play(const Platform::DesktopOptions& desktopOptions, App::GameOptions gameOptions)
+{
+    // Declared first so that it stops last: the HTTP client hangs up before its server goes.
+    std::optional<OwnBackend> backend;
+    Platform::DesktopPlatform desktop(desktopOptions);
+    const Platform::Ports ports = desktop.GetPorts();
+
+    gameOptions.serverUrl = desktopOptions.serverUrl;
+    if (gameOptions.serverUrl.empty()) {
+        backend.emplace(Backend::ServerOptions{.dataFolder = ports.device.DataFolder(),
+            .assetsFolder = desktopOptions.assetsFolder});
+        gameOptions.serverUrl = backend->host.Url();
+    }
+
+    std::random_device entropy;
+    Engine::Runtime runtime(ports, {.seed = std::uint64_t(entropy()) << 32 | entropy()});
+    App::StartGame(gameOptions);
+    runtime.Run();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+try {
+    Platform::DesktopOptions desktop;
+    App::GameOptions game;
+
+    CLI::App app("Egg Duels: collect eggs, send them into duels, and grow.", "egg-duels");
+    app.set_version_flag("--version", "Egg Duels " + Platform::GameVersion());
+    app.failure_message(
+        [](const CLI::App*, const CLI::Error& error) { return fmt::format("egg-duels: {}\n", error.what()); });
+    app.add_option("--data", desktop.dataFolder, "Where saves, preferences and logs are kept")->type_name("DIR");
+    app.add_option("--device", desktop.deviceId, "Play as another device, and so as another guest")->type_name("ID");
+    app.add_option("--server", desktop.serverUrl, "Use a shared backend instead of the built-in one")
+        ->type_name("URL")
+        ->transform(CLI::Validator(CheckServerUrl, ""));
+    app.add_flag("--debug", game.debug, "Offer the debug console");
+    app.add_flag("--verbose", desktop.verbose, "Print network traffic and other chatter");
+    CLI11_PARSE(app, argc, argv);
+
+    Play(desktop, game);
+    return 0;
+} catch (const std::exception& failure) {
+    fmt::print(stderr, "egg-duels: {}\n", failure.what());
+    return 1;
+}

@@ -1,0 +1,7 @@
+#include "app/Scene.h"
+
+namespace App {
+
+void WirePlayer(Scene&) {}
+
+} // namespace App

@@ -1,0 +1,112 @@
+#include "playtest/PlayedGame.h"
+
+#include "app/Game.h"
+#include "base/Random.h"
+#include "platform/desktop/CurlHttp.h"
+
+#include <cmath>
+#include <stdexcept>
+
+namespace Playtest {
+namespace {
+
+constexpr double FramesPerSecond = 60;
+constexpr const char* OwnBackendUrl = "http://backend.test";
+
+} // namespace
+
+struct PlayedGame::Network {
+    explicit Network(const std::string& url) : http(url) {}
+
+    Platform::SystemClock clock;
+    Platform::CurlHttp http;
+};
+
+PlayedGame::PlayedGame(PlayOptions options) : platform(options.platform), _options(std::move(options))
+{
+    if (!_options.serverUrl.empty()) {
+        _network = std::make_unique<Network>(_options.serverUrl);
+        return;
+    }
+    // Ids are repeatable, but differ between the devices that may share one data folder.
+    const std::uint64_t idSeed = _options.seed ^ std::hash<std::string>()(_options.platform.deviceId);
+    _backend = std::make_unique<Backend::Server>(Backend::ServerOptions{.dataFolder = _options.platform.dataFolder,
+        .assetsFolder = _options.platform.assetsFolder,
+        .configFile = _options.configFile,
+        .clock = [this] { return platform.clock.UnixMilliseconds(); },
+        .random = [random = Base::Random(idSeed)]() mutable { return random.NextBits(); }});
+    platform.http.handler = [this](const Platform::HttpRequest& request) { return Serve(request); };
+}
+
+PlayedGame::~PlayedGame() = default;
+
+void PlayedGame::Start()
+{
+    Kill();
+    const Platform::Ports own = platform.GetPorts();
+    const Platform::Ports ports{own.audio, _network ? _network->clock : own.clock, own.console, own.device, own.display,
+        own.files, own.fonts, _network ? _network->http : own.http, own.images, own.keyboard, own.notifications,
+        own.preferences, own.push, own.signIn};
+    _runtime = std::make_unique<Engine::Runtime>(ports,
+        Engine::RuntimeOptions{.seed = _options.seed++, .waitForWorkers = !_network});
+    App::StartGame({.serverUrl = _network ? _options.serverUrl : OwnBackendUrl, .debug = _options.debug});
+}
+
+void PlayedGame::Quit()
+{
+    if (_runtime)
+        _runtime->ShutDown();
+    Kill();
+}
+
+void PlayedGame::Kill()
+{
+    _earlierFailures = TakeFailures();
+    _runtime.reset();
+}
+
+Engine::Runtime& PlayedGame::GetRuntime() const
+{
+    if (!_runtime)
+        throw std::logic_error("the game is not running");
+    return *_runtime;
+}
+
+void PlayedGame::Step(int frames)
+{
+    while (frames-- > 0)
+        GetRuntime().Step();
+}
+
+void PlayedGame::Pass(double seconds)
+{
+    Step(int(std::lround(seconds * FramesPerSecond)));
+}
+
+bool PlayedGame::StepUntil(const std::function<bool()>& condition, double seconds)
+{
+    for (long frames = std::lround(seconds * FramesPerSecond); !condition(); --frames) {
+        if (frames <= 0)
+            return false;
+        Step();
+    }
+    return true;
+}
+
+Platform::HttpReply PlayedGame::Serve(const Platform::HttpRequest& request)
+{
+    Backend::Response response = _backend->Handle({request.method, request.url, request.headers, request.body});
+    return Platform::HttpReply::Answer(response.status, std::move(response.body));
+}
+
+std::vector<std::string> PlayedGame::TakeFailures()
+{
+    auto failures = std::exchange(_earlierFailures, {});
+    if (_runtime) {
+        failures.insert(failures.end(), _runtime->Failures().begin(), _runtime->Failures().end());
+        _runtime->ClearFailures();
+    }
+    return failures;
+}
+
+} // namespace Playtest

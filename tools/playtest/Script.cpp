@@ -1,0 +1,237 @@
+#include "playtest/Script.h"
+
+#include "playtest/Sight.h"
+
+#include <algorithm>
+#include <charconv>
+#include <filesystem>
+#include <fmt/core.h>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+namespace Playtest {
+
+namespace fs = std::filesystem;
+using Kind = Platform::InputEvent::Kind;
+
+namespace {
+
+constexpr double DefaultPatience = 20;
+constexpr std::string_view Blanks = " \t\r";
+
+// Already carries its place in the script, which an including script must not wrap again.
+struct LineFailure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+void Require(bool holds, std::string_view target, std::string_view problem)
+{
+    if (!holds)
+        throw std::runtime_error(fmt::format("{} {}", target, problem));
+}
+
+} // namespace
+
+// The words of a line. Blanks inside double quotes do not split.
+class Script::Arguments {
+public:
+    explicit Arguments(std::string_view line) : _rest(line) { SkipBlanks(); }
+
+    bool IsEmpty() const { return _rest.empty(); }
+
+    std::string_view Word()
+    {
+        Require(!IsEmpty(), "the command", "lacks an argument");
+        std::size_t end = 0;
+        for (bool quoted = false; end < _rest.size() && (quoted || Blanks.find(_rest[end]) == std::string_view::npos);
+            ++end)
+            quoted ^= _rest[end] == '"';
+        const std::string_view word = _rest.substr(0, end);
+        _rest.remove_prefix(end);
+        SkipBlanks();
+        return word;
+    }
+
+    std::string Text()
+    {
+        const std::string_view word = Word();
+        const bool quoted = word.size() >= 2 && word.starts_with('"') && word.ends_with('"');
+        return std::string(quoted ? word.substr(1, word.size() - 2) : word);
+    }
+
+    double Number()
+    {
+        const std::string_view word = Word();
+        double value = 0;
+        const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+        Require(error == std::errc() && end == word.data() + word.size() && std::abs(value) < 1e9, word,
+            "is not a usable number");
+        return value;
+    }
+
+    std::string_view Rest() { return std::exchange(_rest, {}); }
+
+private:
+    void SkipBlanks() { _rest.remove_prefix(std::min(_rest.find_first_not_of(Blanks), _rest.size())); }
+
+    std::string_view _rest;
+};
+
+Script::Script(PlayedGame& game) : _game(game), _hand(game)
+{
+    AddHandCommands();
+    AddCheckCommands();
+    AddMachineCommands();
+    AddReportCommands();
+    _commands["include"] = [this](Arguments& line) { RunFile(fs::path(_folder) / line.Text()); };
+    _commands["allow-errors"] = [this](Arguments&) { _allowErrors = true; };
+}
+
+void Script::AddHandCommands()
+{
+    _commands["tap"] = [this](Arguments& line) { _hand.Tap(line.Word()); };
+    _commands["hold"] = [this](Arguments& line) {
+        const auto target = line.Word();
+        _hand.Hold(target, line.Number());
+    };
+    _commands["drag"] = [this](Arguments& line) {
+        const auto from = line.Word();
+        _hand.Drag(from, line.Word());
+    };
+    _commands["scroll"] = [this](Arguments& line) {
+        const auto target = line.Word();
+        _hand.Scroll(target, float(line.Number()));
+    };
+    _commands["type"] = [this](Arguments& line) { _hand.Type(line.Text()); };
+    _commands["erase"] = [this](Arguments& line) {
+        _hand.Press(Platform::Key::End);
+        for (int count = int(line.Number()); count > 0; --count)
+            _hand.Press(Platform::Key::Backspace);
+    };
+    _commands["back"] = [this](Arguments&) { _hand.Press(Platform::Key::Back); };
+    _commands["monkey"] = [this](Arguments& line) { _hand.Monkey(int(line.Number())); };
+}
+
+void Script::AddCheckCommands()
+{
+    const auto await = [this](Arguments& line, bool visible) {
+        const auto target = line.Word();
+        const double seconds = line.IsEmpty() ? DefaultPatience : line.Number();
+        Require(_game.StepUntil([&] { return FindVisible(target).empty() != visible; }, seconds), target,
+            visible ? "did not appear" : "did not go away");
+    };
+    _commands["wait"] = [this](Arguments& line) { _game.Pass(line.Number()); };
+    _commands["until"] = [await](Arguments& line) { await(line, true); };
+    _commands["gone"] = [await](Arguments& line) { await(line, false); };
+    _commands["expect"] = [](Arguments& line) {
+        const auto target = line.Word();
+        Require(!FindVisible(target).empty(), target, "is not on the screen");
+    };
+    _commands["absent"] = [](Arguments& line) {
+        const auto target = line.Word();
+        Require(FindVisible(target).empty(), target, "is on the screen");
+    };
+}
+
+void Script::AddMachineCommands()
+{
+    _commands["background"] = [this](Arguments&) { SendEvent(Kind::Pause); };
+    _commands["resume"] = [this](Arguments&) { SendEvent(Kind::Resume); };
+    _commands["restart"] = [this](Arguments&) {
+        _game.Quit();
+        _game.Start();
+    };
+    _commands["skip"] = [this](Arguments& line) {
+        RequireVirtualMachine();
+        // Time cannot run backwards on the device, so a jump back is seen only at the next synchronisation.
+        const double seconds = line.Number();
+        if (seconds >= 0)
+            _game.platform.clock.Advance(std::int64_t(seconds * 1e6));
+        else
+            _game.platform.clock.JumpWallClock(std::int64_t(seconds * 1e3));
+        _game.Step();
+    };
+    for (const bool online : {true, false}) {
+        _commands[online ? "online" : "offline"] = [this, online](Arguments&) {
+            RequireVirtualMachine();
+            _game.platform.http.SetReachable(online);
+        };
+    }
+}
+
+void Script::AddReportCommands()
+{
+    _commands["tree"] = [](Arguments&) { std::cout << DescribeTree() << std::flush; };
+    _commands["shot"] = [this](Arguments& line) {
+        const fs::path path = fs::absolute(fs::path(shotsFolder) / line.Text());
+        fs::create_directories(path.parent_path());
+        _game.platform.display.SaveScreenshot(_game.GetRuntime().Draw(), path);
+    };
+}
+
+void Script::RunFile(const std::string& path)
+{
+    const bool piped = path == "-";
+    std::ifstream file(piped ? "" : path);
+    Require(piped || (file && !fs::is_directory(path)), path, "cannot be read");
+    std::ostringstream text;
+    text << (piped ? std::cin.rdbuf() : file.rdbuf());
+    Run(text.str(), path, fs::path(path).parent_path());
+}
+
+void Script::Run(std::string_view text, const std::string& name, const std::string& folder)
+{
+    for (int number = 1; !text.empty(); ++number) {
+        const std::string_view line = text.substr(0, text.find('\n'));
+        text.remove_prefix(std::min(line.size() + 1, text.size()));
+        try {
+            _folder = folder;
+            RunLine(line);
+        } catch (const LineFailure&) {
+            throw;
+        } catch (const std::exception& failure) {
+            throw LineFailure(fmt::format("{}:{}: {}\n  {}\n  On the screen: {}", name, number, line, failure.what(),
+                DescribeTexts()));
+        }
+    }
+}
+
+void Script::RunLine(std::string_view line)
+{
+    Arguments arguments(line);
+    const std::string_view word = arguments.IsEmpty() ? "#" : arguments.Word();
+    if (word.starts_with('#'))
+        return;
+    const auto command = _commands.find(word);
+    Require(command != _commands.end(), word, "is not a command");
+    command->second(arguments);
+    Require(arguments.IsEmpty(), word, "has too many arguments");
+    CheckForFailures();
+}
+
+void Script::Finish()
+{
+    _game.Quit();
+    CheckForFailures();
+}
+
+void Script::CheckForFailures()
+{
+    const auto failures = _game.TakeFailures();
+    if (!failures.empty() && !_allowErrors)
+        throw std::runtime_error("the game caught a failure: " + failures.front());
+}
+
+void Script::SendEvent(Kind kind)
+{
+    _game.platform.display.Push({.kind = kind});
+    _game.Step();
+}
+
+void Script::RequireVirtualMachine() const
+{
+    Require(!_game.IsInRealTime(), "this command", "does not work with --server");
+}
+
+} // namespace Playtest
