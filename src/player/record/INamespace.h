@@ -1,12 +1,12 @@
 #pragma once
 
 #include "base/Json.h"
-#include "framework/Prelude.h"
+#include "framework/signals/Signal.h"
 
 namespace KGInfrastructure {
 
-// One feature's partition of the player record. Loading writes its stored members directly and raises nothing;
-// its setters raise the feature's broadcast signals.
+// One feature's partition of the player record. A value whose change is broadcast has a getter and a setter, which
+// raises the signal even when the value stays the same; all others are public members. Loading raises nothing.
 class INamespace {
 public:
     virtual ~INamespace() = default;
@@ -16,6 +16,20 @@ public:
 
     // Adds the partition's analytics properties under snake_case keys, leaving keys that are there already.
     virtual void DecorateData(JsonObject& /*props*/) const {}
+
+protected:
+    template <class TSignal>
+    static void Raise(typename TSignal::Payload value)
+    {
+        SignalBus::Get<TSignal>().Invoke(std::move(value));
+    }
+
+    template <class TSignal>
+    static void Store(typename TSignal::Payload& member, typename TSignal::Payload value)
+    {
+        member = value;
+        Raise<TSignal>(std::move(value));
+    }
 };
 
 } // namespace KGInfrastructure

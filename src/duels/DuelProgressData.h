@@ -1,0 +1,18 @@
+#pragma once
+
+#include "framework/Prelude.h"
+
+namespace Duels {
+
+// How far the player has come in the stage duels.
+struct DuelProgressData {
+    // The level of the next duel, from 1. Wave, stage and difficulty all follow from it.
+    int Progress = 0;
+
+    // A stage's last wave is won, and the stage must be completed before the next duel.
+    bool IsWaitingForNextStage = false;
+
+    RECORD(DuelProgressData, FIELD(Progress), FIELD(IsWaitingForNextStage));
+};
+
+} // namespace Duels

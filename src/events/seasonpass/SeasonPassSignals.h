@@ -1,0 +1,12 @@
+#pragma once
+
+#include "framework/signals/Signal.h"
+
+namespace SeasonPass {
+
+// Raised by SeasonPassNamespace with the new value.
+struct PassSeasonBroadcastSignal : Signal<int> {};
+struct SeasonPassLevelBroadcastSignal : Signal<int> {};
+struct SeasonPassTicketsBroadcastSignal : Signal<int> {};
+
+} // namespace SeasonPass

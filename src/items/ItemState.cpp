@@ -1,0 +1,34 @@
+#include "items/ItemState.h"
+
+namespace Items {
+
+ItemState ItemState::CreateItem(ItemType type, double amount)
+{
+    return CreateItem(type, Items::Rarity::None, amount);
+}
+
+ItemState ItemState::CreateItem(ItemType type, Items::Rarity rarity, double amount)
+{
+    return {.Type = type, .amount = amount, .Rarity = rarity, .Metadata = JsonObject()};
+}
+
+ItemState& ItemState::AddMetadata(JsonObject metadata)
+{
+    Metadata = std::move(metadata);
+    return *this;
+}
+
+std::string ItemState::MetadataId() const
+{
+    const Json& id = Metadata.At("id");
+    return id.IsNumber() ? id.AsNumberText() : id.AsString();
+}
+
+ItemState ItemState::Clone() const
+{
+    ItemState clone = *this;
+    clone.name.reset();
+    return clone;
+}
+
+} // namespace Items

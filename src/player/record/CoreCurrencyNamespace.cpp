@@ -1,0 +1,35 @@
+#include "player/record/CoreCurrencyNamespace.h"
+
+#include "player/record/CoreCurrencySignals.h"
+
+namespace KGInfrastructure {
+
+void CoreCurrencyNamespace::SetGold(double value)
+{
+    Store<GoldBroadcastSignal>(_gold, value);
+}
+
+void CoreCurrencyNamespace::SetSegmentedGold(int value)
+{
+    Store<SegmentedGoldBroadcastSignal>(_segmentedGold, value);
+}
+
+void CoreCurrencyNamespace::SetGems(std::int64_t value)
+{
+    Store<GemsBroadcastSignal>(_gems, value);
+}
+
+void CoreCurrencyNamespace::Broadcast()
+{
+    Raise<GoldBroadcastSignal>(_gold);
+    Raise<GemsBroadcastSignal>(_gems);
+}
+
+void CoreCurrencyNamespace::DecorateData(JsonObject& props) const
+{
+    props.TryAdd("gold", _gold);
+    props.TryAdd("segmented_gold", _segmentedGold);
+    props.TryAdd("gems", _gems);
+}
+
+} // namespace KGInfrastructure

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "framework/Prelude.h"
+#include "items/Rarity.h"
+
+namespace Effects {
+
+// The first four multiply a duel stat by 1 + value / 100. The others add percentage points to one.
+// clang-format off
+#define EFFECT_TYPE_VALUES(X) \
+    X(DamageIncrease) X(HealthIncrease) X(PVPDamageIncrease) X(PVPHealthIncrease) X(GoldDropIncrease) \
+    X(ExpDropIncrease) X(DoubleDamageChanceIncrease) X(TripleDamageChanceIncrease) X(DodgeChanceIncrease)
+// clang-format on
+NAMED_ENUM(EffectType, EFFECT_TYPE_VALUES);
+
+// One bonus to a duel stat, as equipment, potions, eggs, skill nodes and VIP levels give them.
+struct EffectData {
+    EffectType Type{};
+
+    // Only colours the value in texts.
+    Items::Rarity Rarity{};
+
+    double Value = 0;
+
+    RECORD(EffectData, FIELD(Type), FIELD(Rarity), FIELD(Value));
+};
+
+} // namespace Effects

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "framework/signals/Signal.h"
+
+namespace VIP {
+
+// Raised by VIPNamespace with the new value.
+struct VIPBroadcastSignal : Signal<int> {};
+struct VIPPointsBroadcastSignal : Signal<int> {};
+struct PremiumBroadcastSignal : Signal<bool> {};
+
+} // namespace VIP
