@@ -1,0 +1,75 @@
+#pragma once
+
+#include "framework/services/KGService.h"
+#include "player/worlds/WorldsConfiguration.h"
+#include "player/worlds/WorldsSignals.h"
+
+#include <optional>
+#include <vector>
+
+namespace Clans {
+class ClanService;
+}
+
+namespace KGInfrastructure {
+
+class NotificationService;
+class ScreenService;
+class UserService;
+class WorldTimeService;
+class WorldsView;
+struct PlayerMetadata;
+struct WorldPlayersData;
+
+// An account has at most one player on each world. This service runs the screen on which a world is chosen, loads or
+// creates the player there, and raises PlayerLoggedInSignal. It then keeps the public summaries of the world's players.
+class WorldsService : public KGService<WorldsConfiguration> {
+public:
+    explicit WorldsService(WorldsView& view);
+
+    void Initialize() override;
+
+    // Shows the worlds screen with the last played world selected. The current player has been saved and dropped.
+    void Open();
+
+    // None, and null, until the summaries have arrived and while they are being fetched anew. The second also attaches
+    // the player's clan, and brings the own summary up to date.
+    std::optional<std::vector<std::shared_ptr<PlayerMetadata>>> GetAllPlayersMetadata() const;
+    std::shared_ptr<PlayerMetadata> GetPlayerMetadata(std::string_view hashUserId) const;
+
+    // Null whenever GetAllPlayersMetadata gives none. A worker may look up its keys, which never change, but must leave
+    // the summaries alone.
+    std::shared_ptr<const WorldPlayersData> KnownPlayers() const;
+
+    // The selected world's number, and after entry the current world's.
+    int Server = 0;
+
+private:
+    void OpenWorldsList();
+    void SelectWorld(const WorldTileSelectedSignalPayload& payload);
+    const std::string* PlayerNameOn(int world) const;
+
+    Task<> Load();
+    Task<> EnterWorld();
+    Task<bool> CreatePlayer(int server);
+    Task<> StartPlay(int server);
+
+    Task<> FetchWorldsPlayers();
+    void ForgetPlayers();
+    void RefreshFromRecord(PlayerMetadata& own) const;
+
+    Injected<ScreenService> _screenService{this};
+    Injected<UserService> _userService{this};
+    Injected<WorldTimeService> _worldTimeService{this};
+    Injected<NotificationService> _notificationService{this};
+    Injected<Clans::ClanService> _clanService{this};
+    Ref<WorldsView> _view;
+
+    int _currentWorldSelectedNumber = 0;
+    std::shared_ptr<KGPlayer> _tempPlayer; // Loaded or created, and not yet current.
+    std::shared_ptr<WorldPlayersData> _worldPlayersData;
+    CancellationSource _loading;
+    CancellationSource _fetchingPlayers;
+};
+
+} // namespace KGInfrastructure
