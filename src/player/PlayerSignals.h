@@ -7,6 +7,9 @@ namespace KGInfrastructure {
 // The account record is in place.
 struct UserLoggedInSignal : Signal<> {};
 
+// Another device has been linked to the account. Nothing raises it yet.
+struct PlayerLinkedAccountSignal : Signal<> {};
+
 // Asks for a save, with a short snake_case reason. Raise it after changing anything that must not be lost.
 struct ReplicateStateToBackendSignal : Signal<std::string> {};
 

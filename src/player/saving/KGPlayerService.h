@@ -38,7 +38,7 @@ private:
     Task<> RunSaveJob(std::string source);
     Task<std::string> PostSnapshot(std::string source);
     bool HasPlayerOnWorld() const;
-    void RebuildActiveEggs();
+    std::string TakeSnapshot();
     void KeepOfflineCopy();
     void CheckConfigurationVersion(std::string_view answer) const;
 

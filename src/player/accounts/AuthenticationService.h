@@ -1,0 +1,40 @@
+#pragma once
+
+#include "framework/services/KGService.h"
+#include "player/accounts/AuthenticationConfiguration.h"
+
+namespace Platform {
+struct SignInResult;
+}
+
+namespace KGInfrastructure {
+
+class AnalyticsService;
+class UserService;
+
+// Logs the device in, once, when the game has loaded: as a guest or with the device's sign-in. It keeps trying until
+// the backend answers with the account record, hands that to the user service and raises UserLoggedInSignal.
+class AuthenticationService : public KGService<AuthenticationConfiguration> {
+public:
+    void Initialize() override;
+
+    // Asks the player to sign in. The log-in waits for as long as that has not succeeded.
+    Task<> GoogleLogin();
+
+    // The identity that the log-in sends; none before it does.
+    const std::optional<std::string>& KorvGamesIdentifier() const { return _korvGamesIdentifier; }
+    void SetKorvGamesIdentifier(std::string value) { _korvGamesIdentifier = std::move(value); }
+
+private:
+    void OnGameLoaded();
+    void OnGoogleAuthFinished(const Platform::SignInResult& result);
+    Task<> Authenticate();
+
+    Injected<UserService> _userService{this};
+    Injected<AnalyticsService> _analyticsService{this};
+    std::string _authId;
+    std::string _metadata;
+    std::optional<std::string> _korvGamesIdentifier;
+};
+
+} // namespace KGInfrastructure

@@ -1,0 +1,10 @@
+#include "player/accounts/UserData.h"
+
+namespace KGInfrastructure {
+
+std::string UserData::ToString() const
+{
+    return WriteJson(*this);
+}
+
+} // namespace KGInfrastructure
