@@ -23,6 +23,9 @@ struct GameConfigurationHasChangedSignal : Signal<> {};
 // The account has been deleted and the services are to be released.
 struct GameClosedSignal : Signal<> {};
 
+// The game is quitting. The services are still there, and what they post now is waited for.
+struct SessionEndedSignal : Signal<> {};
+
 // How code without a log service at hand logs an error.
 struct ErrorSignalPayload {
     std::string className;

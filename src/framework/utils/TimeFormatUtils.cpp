@@ -13,6 +13,7 @@ namespace {
 constexpr int Minute = 60;
 constexpr int Hour = 60 * Minute;
 constexpr int Day = 24 * Hour;
+constexpr int Week = 7 * Day;
 
 struct ClockFace {
     explicit ClockFace(std::int64_t total)
@@ -73,6 +74,13 @@ std::string GetBadgeTimerFormat(std::int64_t seconds)
     if (seconds <= 0)
         return "FINISHED";
     return seconds < Minute ? fmt::format("{}S", seconds) : TwoUnits(seconds, ZeroRest::Shown);
+}
+
+std::string GetTimerViewFormat(std::int64_t seconds)
+{
+    if (seconds >= Week)
+        return fmt::format("{}W {}D", seconds / Week, seconds % Week / Day);
+    return seconds < Hour ? GetTimeStandardFormat(seconds) : TwoUnits(seconds, ZeroRest::Shown);
 }
 
 std::string GetIdleRewardsTimeFormat(std::int64_t seconds)

@@ -18,6 +18,9 @@ std::string GetEnergyTimerFormat(std::int64_t seconds);
 // "FINISHED", "5S", "2M 5S", "1H 0M", "1D 2H"
 std::string GetBadgeTimerFormat(std::int64_t seconds);
 
+// "02:05", "1H 2M", "1D 2H", "6W 4D"
+std::string GetTimerViewFormat(std::int64_t seconds);
+
 // "2M 5S", "1D 2H 3M ": the parts that are not zero, with seconds only below an hour.
 std::string GetIdleRewardsTimeFormat(std::int64_t seconds);
 

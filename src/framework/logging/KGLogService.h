@@ -1,0 +1,37 @@
+#pragma once
+
+#include "framework/services/IService.h"
+#include "framework/signals/FrameworkSignals.h"
+
+namespace KGInfrastructure {
+
+#define KG_LOG_TYPE_VALUES(X) X(Network) X(Error) X(Warning) X(Info)
+NAMED_ENUM(KGLogType, KG_LOG_TYPE_VALUES);
+
+// The game's log: the console, dated files in the data folder, and for errors the remote error log too. Warnings and
+// information are accepted and dropped. Code that has no log service at hand raises ErrorSignal.
+class KGLogService : public IKGService, public Owner {
+public:
+    // Every save holds the whole player and would add megabytes a minute to the files, so there and on the console a
+    // longer text loses its middle.
+    static constexpr std::size_t LongestText = 4096;
+
+    KGLogService();
+    ~KGLogService() override;
+
+    // The extra values go to the remote error log only.
+    void SendLog(KGLogType type, std::string_view className, std::string_view methodName, std::string_view log,
+        JsonObject extraPayload = {});
+
+    // Closes the files. Nothing is logged afterwards.
+    void Release();
+
+private:
+    struct Files;
+
+    void OnErrorReceived(const ErrorSignalPayload& errorPayload);
+
+    std::unique_ptr<Files> _files;
+};
+
+} // namespace KGInfrastructure

@@ -1,0 +1,143 @@
+#include "framework/startup/GameManager.h"
+
+#include "engine/Runtime.h"
+#include "engine/widgets/Slider.h"
+#include "engine/widgets/Text.h"
+#include "framework/services/KGServicesInstaller.h"
+#include "platform/Display.h"
+#include "ui/loading/LoadingView.h"
+
+namespace KGInfrastructure {
+namespace {
+
+constexpr int FramesPerSecond = 60;
+
+// The bar knows nothing of the real progress: it fills at a steady pace, and faster once there is nothing to wait for.
+constexpr float LoadingBarSeconds = 10;
+constexpr float SpeedWhenReady = 3;
+constexpr float FullBar = 0.999f;
+
+struct LoadingStep {
+    std::string_view text;
+    double seconds;
+};
+
+constexpr LoadingStep LoadingSteps[] = {
+    {"Fetching player data...", 2},
+    {"Checking for updates...", 2},
+    {"Loading assets...", 2},
+    {"Loading...", 10},
+};
+
+std::vector<KGServiceBase*> ServicesOn(Node& node)
+{
+    std::vector<KGServiceBase*> services;
+    node.Broadcast([&services](Behaviour& behaviour) {
+        if (auto* service = dynamic_cast<KGServiceBase*>(&behaviour))
+            services.push_back(service);
+    });
+    return services;
+}
+
+} // namespace
+
+GameManager::GameManager(LoadingView& loadingView, std::string serverUrl)
+    : _loadingView(loadingView), _serverUrl(std::move(serverUrl))
+{
+}
+
+GameManager::~GameManager() = default;
+
+GameManager& GameManager::Instance()
+{
+    return *Shared<Ref<GameManager>>();
+}
+
+float GameManager::GameFPS() const
+{
+    return _totalFramesTime > 0 ? float(double(_totalFrames) / _totalFramesTime) : 0;
+}
+
+void GameManager::Awake()
+{
+    Ports().display.SetVerticalSync(false);
+    Runtime::Current().SetTargetFrameRate(FramesPerSecond);
+    _loadingView->loadingProgressSlider->SetValue(0);
+}
+
+void GameManager::Start()
+{
+    Shared<Ref<GameManager>>() = this;
+    Ports().display.SetKeepAwake(true);
+
+    SignalBus::Get<ConfigurationDownloadedSignal>().Subscribe(this, &GameManager::OnConfigurationLoaded);
+    SignalBus::Get<UserLoggedInSignal>().Subscribe(this, &GameManager::OnAuthenticationFinished);
+    SignalBus::Get<DownloadDataNeededSignal>().Subscribe(this, &GameManager::OnDownloadDataNeeded);
+    SignalBus::Get<GameStartSignal>().Subscribe(this, &GameManager::OnGameStarted);
+
+    FillLoadingBar().Forget();
+    _loadingTexts = CycleLoadingTexts();
+
+    _servicesInstaller = std::make_unique<KGServicesInstaller>(_serverUrl);
+    _servicesInstaller->Initialize(ServicesOn(GetNode()));
+}
+
+void GameManager::Update()
+{
+    ++_totalFrames;
+    _totalFramesTime += DeltaTime();
+}
+
+void GameManager::OnApplicationPause(bool paused)
+{
+    if (paused)
+        SignalBus::Get<GoToBackgroundSignal>().Invoke();
+    else
+        SignalBus::Get<ReturnFromBackgroundSignal>().Invoke();
+}
+
+// The services stay up until the scene goes, so that the last save and the session's report can still be posted.
+void GameManager::OnApplicationQuit()
+{
+    if (_servicesInstaller)
+        _servicesInstaller->EndSession();
+}
+
+void GameManager::OnDestroy()
+{
+    if (_servicesInstaller)
+        _servicesInstaller->Deinitialize();
+}
+
+void GameManager::OnDownloadDataNeeded(double) {}
+
+void GameManager::OnGameStarted()
+{
+    _loadingTexts.Cancel();
+    _loadingView->loadingProgressText->SetActive(false);
+}
+
+Task<> GameManager::FillLoadingBar()
+{
+    for (float elapsed = 0;; co_await NextFrame()) {
+        Slider& bar = *_loadingView->loadingProgressSlider;
+        const bool isReady = _configurationIsReady && _authenticationIsFinished;
+        if (isReady && bar.Value() >= FullBar)
+            break;
+        elapsed += (isReady ? SpeedWhenReady : 1) * DeltaTime();
+        bar.SetValue(elapsed / LoadingBarSeconds);
+    }
+    SignalBus::Get<GameStartSignal>().Invoke();
+}
+
+Task<> GameManager::CycleLoadingTexts()
+{
+    while (true) {
+        for (const LoadingStep& step : LoadingSteps) {
+            _loadingView->loadingProgressText->SetText(step.text);
+            co_await Delay(step.seconds);
+        }
+    }
+}
+
+} // namespace KGInfrastructure

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "framework/services/KGService.h"
+
+namespace KGInfrastructure {
+
+struct FirebaseConfiguration : Configuration {};
+
+#define DEPENDENCY_STATUS_VALUES(X) X(Available) X(Unavailable)
+NAMED_ENUM(DependencyStatus, DEPENDENCY_STATUS_VALUES);
+
+// Holds the start back until the realtime database's client has checked that it has what it needs. The game starts
+// whatever the answer is; the features that use the database then fail on their own.
+class FirebaseService : public KGService<FirebaseConfiguration>, public IBlockerService {
+public:
+    using DependencyCheck = std::function<Task<DependencyStatus>()>;
+
+    // A client that speaks plain HTTP, as the desktop's does, depends on nothing and needs no check.
+    explicit FirebaseService(DependencyCheck checkDependencies = {});
+
+    void Initialize() override;
+    bool IsReady() const override { return _isInitialized; }
+
+private:
+    Task<> InitFirebase();
+    void LogUnresolved(std::string_view reason) const;
+
+    DependencyCheck _checkDependencies;
+    bool _isInitialized = false;
+};
+
+} // namespace KGInfrastructure
