@@ -5,6 +5,7 @@
 namespace kit {
 namespace {
 
+constexpr Color Trough = Color::Hex(0x120B30); // Darker than Night, so that a track also shows in a well.
 constexpr float KnobSize = 80;
 constexpr Vec2 SwitchSize{164, KnobSize};
 
@@ -13,7 +14,7 @@ void PaintBar(Painter& painter, Rect bounds, float value, Color color)
     const float rim = std::min(Outline, bounds.height / 6);
     painter.Box(bounds, Ink, Radius::Round);
     const Rect track = bounds.Inset(rim);
-    painter.Box(track, Night, Radius::Round);
+    painter.Box({track, Trough, Night, Radius::Round});
     if (value <= 0)
         return;
     // A sliver still shows as a whole round end.
