@@ -1,5 +1,7 @@
 #include "playtest/Script.h"
 
+#include "framework/services/ServiceLocator.h"
+#include "player/saving/KGPlayerService.h"
 #include "playtest/Sight.h"
 
 #include <algorithm>
@@ -29,6 +31,13 @@ void Require(bool holds, std::string_view target, std::string_view problem)
 {
     if (!holds)
         throw std::runtime_error(fmt::format("{} {}", target, problem));
+}
+
+KGPlayerService& PlayerService()
+{
+    auto* service = ServiceLocator::Find<KGPlayerService>();
+    Require(service && service->Player, "no player", "has entered a world");
+    return *service;
 }
 
 } // namespace
@@ -84,6 +93,7 @@ Script::Script(PlayedGame& game) : _game(game), _hand(game)
     AddCheckCommands();
     AddMachineCommands();
     AddReportCommands();
+    AddRecordCommands();
     _commands["include"] = [this](Arguments& line) { RunFile(fs::path(_folder) / line.Text()); };
     _commands["allow-errors"] = [this](Arguments&) { _allowErrors = true; };
 }
@@ -167,6 +177,23 @@ void Script::AddReportCommands()
         const fs::path path = fs::absolute(fs::path(shotsFolder) / line.Text());
         fs::create_directories(path.parent_path());
         _game.platform.display.SaveScreenshot(_game.GetRuntime().Draw(), path);
+    };
+}
+
+void Script::AddRecordCommands()
+{
+    _commands["player"] = [](Arguments&) { std::cout << PlayerService().Player->ToString() << '\n' << std::flush; };
+    _commands["set"] = [](Arguments& line) {
+        const auto pointer = line.Word();
+        Require(!line.IsEmpty(), "set", "lacks a value");
+        const auto value = line.Rest();
+        KGPlayerService& service = PlayerService();
+        Json record = service.Player->ToJson();
+        record.SetPointer(pointer, Json::TryParse(value).value_or(value));
+
+        // Strictly, so that a misspelt name fails the script.
+        service.Player->Read(record, Strict);
+        service.InvokeAllPlayerData();
     };
 }
 

@@ -30,6 +30,7 @@ private:
     void AddCheckCommands();
     void AddMachineCommands();
     void AddReportCommands();
+    void AddRecordCommands();
     void RunLine(std::string_view line);
     void CheckForFailures();
     void SendEvent(Platform::InputEvent::Kind kind);

@@ -10,12 +10,15 @@ struct SignInResult;
 namespace KGInfrastructure {
 
 class AnalyticsService;
+class SignInNotice;
 class UserService;
 
 // Logs the device in, once, when the game has loaded: as a guest or with the device's sign-in. It keeps trying until
 // the backend answers with the account record, hands that to the user service and raises UserLoggedInSignal.
 class AuthenticationService : public KGService<AuthenticationConfiguration> {
 public:
+    explicit AuthenticationService(SignInNotice& notice);
+
     void Initialize() override;
 
     // Asks the player to sign in. The log-in waits for as long as that has not succeeded.
@@ -32,6 +35,7 @@ private:
 
     Injected<UserService> _userService{this};
     Injected<AnalyticsService> _analyticsService{this};
+    Ref<SignInNotice> _notice;
     std::string _authId;
     std::string _metadata;
     std::optional<std::string> _korvGamesIdentifier;

@@ -71,6 +71,7 @@ namespace KGInfrastructure {
 #define AS_FIELD(key, Type) FIELD(key),
 #define AS_ENTRY(key, Type) Entry{#key, TypeName<Type>(), TypeKeyOf<Type>(), &key, &key},
 
+// The empty field only closes the list after its last comma.
 struct KGPlayer::Partitions {
     PARTITIONS(AS_MEMBER)
     const std::vector<Entry> entries{PARTITIONS(AS_ENTRY)};
@@ -118,8 +119,13 @@ Json KGPlayer::ToJson() const
 KGPlayer KGPlayer::FromJson(const Json& json, const ReadOptions& options)
 {
     KGPlayer player;
-    ReadJsonInto(json, *player._partitions, options);
+    player.Read(json, options);
     return player;
+}
+
+void KGPlayer::Read(const Json& json, const ReadOptions& options)
+{
+    ReadJsonInto(json, *_partitions, options);
 }
 
 } // namespace KGInfrastructure

@@ -49,6 +49,9 @@ public:
     Json ToJson() const;
     static KGPlayer FromJson(const Json& json, const ReadOptions& options = {});
 
+    // Reads over the partitions that are there. Throws JsonError, and may by then have changed some of them.
+    void Read(const Json& json, const ReadOptions& options = {});
+
 private:
     struct Partitions;
     std::unique_ptr<Partitions> _partitions;

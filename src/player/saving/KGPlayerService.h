@@ -44,7 +44,7 @@ private:
 
     KGHttpService& _httpService;
     KGConfigurationService& _configurationService;
-    Task<> _job;
+    CancellationSource _posting;
     std::int64_t _lastSavedJobFrame = 0;
     bool _isSaving = false;
     bool _isDataDirty = false;

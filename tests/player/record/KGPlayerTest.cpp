@@ -1,0 +1,121 @@
+#include "player/record/KGPlayer.h"
+
+#include "FullRecord.h"
+#include "duels/DuelsNamespace.h"
+#include "player/record/CoreCurrencyNamespace.h"
+#include "player/record/ProfileNamespace.h"
+#include "progression/equipment/EquipmentsNamespace.h"
+#include "progression/levels/LevelNamespace.h"
+#include "progression/workshop/WorkshopNamespace.h"
+#include "support/RuntimeTest.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class KGPlayerTest : public RuntimeTest {
+protected:
+    KGPlayerTest()
+    {
+        SignalBus::Get<ReplicateSignal>().Subscribe(&listener,
+            [this](const Replication& signal) { raised.emplace_back(signal.name); });
+        player = KGPlayer::FromJson(Json::Parse(FullRecord()), Strict);
+    }
+
+    Owner listener;
+    std::vector<std::string> raised;
+    KGPlayer player;
+};
+
+TEST_F(KGPlayerTest, AFullRecordIsReadSilentlyAndWrittenBackByteForByte)
+{
+    EXPECT_THAT(raised, IsEmpty());
+    EXPECT_EQ(player.ToString(), FullRecord());
+}
+
+TEST_F(KGPlayerTest, ExtremeAmountsSurviveWriteReadWrite)
+{
+    for (const double gold : {1e308, 5e-324, 1e22, std::numeric_limits<double>::infinity()}) {
+        player.GetNamespace<CoreCurrencyNamespace>().SetGold(gold);
+        const KGPlayer reread = KGPlayer::FromJson(Json::Parse(player.ToString()));
+        EXPECT_EQ(reread.GetNamespace<CoreCurrencyNamespace>().Gold(), gold);
+        EXPECT_EQ(reread.ToString(), player.ToString());
+    }
+}
+
+TEST_F(KGPlayerTest, WhatIsAbsentOrNullKeepsItsDefaults)
+{
+    const auto* sparse = R"({"ProfileNamespace":null,"CollectionNamespace":{"Eggs":null},"Later":1})";
+    const KGPlayer read = KGPlayer::FromJson(Json::Parse(sparse));
+    EXPECT_EQ(read.ToString(), KGPlayer().ToString());
+    EXPECT_EQ(read.GetNamespace<Duels::DuelsNamespace>().ManaBoosters(), 0);
+}
+
+TEST_F(KGPlayerTest, PartitionsAreFoundByType)
+{
+    EXPECT_EQ(&player.GetNamespace<INamespace>(), &player.GetNamespace<ProfileNamespace>());
+    EXPECT_THAT([&] { player.GetNamespace<Owner>(); },
+        testing::ThrowsMessage<std::out_of_range>(testing::StrEq("Type not found: Owner")));
+}
+
+TEST_F(KGPlayerTest, DecorationGoesByClassNameAndOverwritesNothing)
+{
+    JsonObject props{{"gems", "the event's own"}};
+    player.DecorateData(props, {"PromotionNamespace", "CoreCurrencyNamespace"});
+    EXPECT_EQ(props.ToString(), R"({"gems":"the event's own","gold":1234.125,"segmented_gold":7})");
+
+    player.DecorateData(props, {"PromotionsNamespace"});
+    EXPECT_EQ(props.At("collected_promo_codes"), R"(["HATCH"])");
+}
+
+TEST_F(KGPlayerTest, OnlyExperienceIsSilentWhenSetToWhatItWas)
+{
+    auto& level = player.GetNamespace<Levels::LevelNamespace>();
+    level.SetExp(level.Exp());
+    level.SetLevel(level.Level());
+    level.SetExp(1);
+    player.GetNamespace<Duels::DuelsNamespace>().SetManaBoosters(3);
+    EXPECT_THAT(raised,
+        ElementsAre("PlayerLevelBroadcastSignal", "PlayerExpBroadcastSignal", "ManaBoosterBroadcastSignal"));
+}
+
+TEST_F(KGPlayerTest, WorkshopLevelsStartAtOne)
+{
+    using enum Workshop::WorkshopUpgradeType;
+    auto& workshop = player.GetNamespace<Workshop::WorkshopNamespace>();
+    workshop.IncreaseStateLevel(Health, 3);
+    workshop.IncreaseStateLevel(Dodge, 3);
+    EXPECT_EQ(workshop.GetStateLevel(Health), 4);
+    EXPECT_EQ(workshop.GetStateLevel(Dodge), 7);
+    EXPECT_EQ(workshop.GetStateLevel(GoldDrop), 1);
+}
+
+TEST_F(KGPlayerTest, AFullBagStillTakesPiecesOfWhatIsOwned)
+{
+    auto& equipments = player.GetNamespace<Equipments::EquipmentsNamespace>();
+    EXPECT_TRUE(equipments.AddItem({.Id = 1}, 3));
+    EXPECT_FALSE(equipments.AddItem({.Id = 2}, 1));
+    EXPECT_TRUE(equipments.AddItem({.Id = 1}, 2));
+    EXPECT_TRUE(equipments.AddItem({.Id = 8}, 2));
+
+    ASSERT_EQ(equipments.InventoryEquipments.size(), 2U);
+    EXPECT_EQ(equipments.InventoryEquipments[1].Pieces, 4);
+    EXPECT_EQ(equipments.EquippedItems[0].Pieces, 2);
+    EXPECT_EQ(equipments.InventoryEquipments[0].SpriteId(), GameSprite::ShadowCrest);
+}
+
+TEST_F(KGPlayerTest, ActiveEffectsArePotionsThenWornItemsThenTheirExtras)
+{
+    const auto worth = [](double value) {
+        return testing::Field(&Effects::EffectData::Value, testing::DoubleEq(value));
+    };
+    const auto& equipments = player.GetNamespace<Equipments::EquipmentsNamespace>();
+    EXPECT_THAT(equipments.GetAllActiveEffects(), ElementsAre(worth(0.5), worth(2.5), worth(0.55)));
+    EXPECT_THAT(equipments.GetAllActiveEffects([](const auto& effect) { return effect.Value < 1; }),
+        ElementsAre(worth(0.5), worth(0.55)));
+}
+
+} // namespace
