@@ -20,8 +20,18 @@ ItemState& ItemState::AddMetadata(JsonObject metadata)
 
 std::string ItemState::MetadataId() const
 {
-    const Json& id = Metadata.At("id");
+    return IdIn(Metadata);
+}
+
+std::string ItemState::IdIn(const Json& metadata)
+{
+    const Json& id = metadata.At("id");
     return id.IsNumber() ? id.AsNumberText() : id.AsString();
+}
+
+int ItemState::CatalogueId() const
+{
+    return Json::Parse(MetadataId()).AsInt();
 }
 
 ItemState ItemState::Clone() const

@@ -8,6 +8,10 @@
 
 #include <optional>
 
+namespace Engine {
+class Sprite;
+}
+
 namespace Items {
 
 struct ItemConfig;
@@ -24,6 +28,16 @@ struct ItemState {
 
     // The metadata's "id" as text, whether it was given as a string or as a number. Throws when there is none.
     std::string MetadataId() const;
+    static std::string IdIn(const Json& metadata);
+
+    // The same as a number, for eggs and equipment. Throws when it is none.
+    int CatalogueId() const;
+
+    // Of any of the three kinds.
+    bool IsChest() const
+    {
+        return Type == ItemType::Chest || Type == ItemType::RandomChest || Type == ItemType::LevelChest;
+    }
 
     // A copy that shows its type's own name again.
     ItemState Clone() const;
@@ -36,8 +50,9 @@ struct ItemState {
     void Use() const;
     bool ItCanBeUse() const;
 
-    // The override, or else what the settings give the item. Both throw for an item that the settings do not know.
+    // The override, or else what the settings give the item. These throw for an item that the settings do not know.
     GameSprite SpriteId() const;
+    Sprite ItemSprite() const;
     std::string ItemName() const;
 
     // Null for a type that has no settings.

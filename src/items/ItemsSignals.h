@@ -1,0 +1,15 @@
+#pragma once
+
+#include "framework/signals/Signal.h"
+#include "items/EntityType.h"
+#include "items/ItemState.h"
+
+namespace Items {
+
+// A clone of the item that was just applied. A payment has a negative amount.
+struct ItemUsedSignal : Signal<ItemState> {};
+
+// Asks for the pop-up that explains an entity.
+struct ShowEntityInfoSignal : Signal<EntityType> {};
+
+} // namespace Items
