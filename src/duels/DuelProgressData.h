@@ -6,6 +6,12 @@ namespace Duels {
 
 // How far the player has come in the stage duels.
 struct DuelProgressData {
+    // Waves and stages count from 1. The difficulty counts from 0, and goes on past the last one that has a name.
+    int Wave() const;
+    int Stage() const;
+    int Difficulty() const;
+    int TotalPassedStages() const;
+
     // The level of the next duel, from 1. Wave, stage and difficulty all follow from it.
     int Progress = 0;
 

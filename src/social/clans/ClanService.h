@@ -1,0 +1,30 @@
+#pragma once
+
+#include "base/OrderedMap.h"
+#include "framework/services/KGService.h"
+#include "social/clans/ClanData.h"
+
+namespace KGInfrastructure {
+class UserService;
+}
+
+namespace Clans {
+
+struct ClanConfiguration : Configuration {
+    RECORD(ClanConfiguration);
+};
+
+// The clans of the current world, and who is in which.
+class ClanService : public KGService<ClanConfiguration> {
+public:
+    // Null for a player without a clan, and for everyone until the table of clans has arrived.
+    std::shared_ptr<const ClanData> GetPlayerClanData(std::string_view hashId) const;
+    std::shared_ptr<const ClanData> GetMyClan() const;
+
+private:
+    Injected<UserService> _userService{this};
+    OrderedMap<std::string, std::string> _playersClanMap; // The clan's name, by hash id.
+    OrderedMap<std::string, std::shared_ptr<const ClanData>> _clansMap;
+};
+
+} // namespace Clans
