@@ -2,18 +2,25 @@
 #include "ui/kit/KeyboardDialog.h"
 #include "ui/loader/LoaderService.h"
 #include "ui/loader/view/LoaderView.h"
+#include "ui/network/NetworkManager.h"
+#include "ui/notifications/NotificationService.h"
+#include "ui/notifications/view/NotificationsView.h"
 #include "ui/popups/PopUpService.h"
 #include "ui/popups/view/EndEventPopUp.h"
+#include "ui/sprites/SpritesService.h"
 
 namespace App {
 
 void WireInterface(Scene& scene)
 {
+    scene.AddService<SpritesService>();
     scene.AddService<LoaderService>(scene.cover.Add(Make<LoaderView>().Fill()));
 
     scene.popUpService = &scene.AddService<PopUpService>(scene.popUps);
     scene.popUpService->Register<EndEventPopUp>();
 
+    scene.AddService<NotificationService>(scene.notices.Add(Make<NotificationsView>().Fill()));
+    scene.notices.Add(Make<NetworkManager>().Fill());
     scene.notices.Add(Make<kit::KeyboardDialog>().Fill());
 }
 

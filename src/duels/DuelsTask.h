@@ -1,0 +1,17 @@
+#pragma once
+
+#include "duels/DuelsTimespan.h"
+
+// Waits that end with the duel: they throw OperationCanceled when its token, or the caller's, is cancelled. Starting
+// one before any duel is an error.
+namespace Duels::DuelsTask {
+
+// The span as it stands.
+Wait Delay(TimeSpan timeSpan, const CancellationToken& token = {});
+
+// Duel seconds, at the battle speed of this moment.
+Wait Delay(double seconds, const CancellationToken& token = {});
+
+Wait WaitUntil(std::function<bool()> predicate, const CancellationToken& token = {});
+
+} // namespace Duels::DuelsTask
