@@ -1,11 +1,18 @@
 #include "app/Scene.h"
+#include "framework/startup/GameManager.h"
+#include "framework/time/WorldTimeService.h"
+#include "player/diagnostics/CoralogixService.h"
 #include "ui/loading/LoadingView.h"
 
 namespace App {
 
 void WireFramework(Scene& scene)
 {
-    scene.screens.Add(Make<LoadingView>().Fill());
+    scene.services.AddComponent<GameManager>(scene.screens.Add(Make<LoadingView>().Fill()), scene.options.serverUrl);
+
+    // First, so that it can ship the errors of installing the others.
+    scene.AddService<CoralogixService>();
+    scene.AddService<WorldTimeService>();
 }
 
 } // namespace App

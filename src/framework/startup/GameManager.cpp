@@ -5,6 +5,7 @@
 #include "engine/widgets/Text.h"
 #include "framework/services/KGServicesInstaller.h"
 #include "platform/Display.h"
+#include "ui/loading/DownloadDataPopUp.h"
 #include "ui/loading/LoadingView.h"
 
 namespace KGInfrastructure {
@@ -29,6 +30,11 @@ constexpr LoadingStep LoadingSteps[] = {
     {"Loading...", 10},
 };
 
+// Not a Ref, which is false already while the services shut down.
+struct Running {
+    GameManager* instance = nullptr;
+};
+
 std::vector<KGServiceBase*> ServicesOn(Node& node)
 {
     std::vector<KGServiceBase*> services;
@@ -46,11 +52,18 @@ GameManager::GameManager(LoadingView& loadingView, std::string serverUrl)
 {
 }
 
-GameManager::~GameManager() = default;
+GameManager::~GameManager()
+{
+    if (Shared<Running>().instance == this)
+        Shared<Running>().instance = nullptr;
+}
 
 GameManager& GameManager::Instance()
 {
-    return *Shared<Ref<GameManager>>();
+    GameManager* instance = Shared<Running>().instance;
+    if (!instance)
+        ThrowDeadReference("GameManager");
+    return *instance;
 }
 
 float GameManager::GameFPS() const
@@ -67,7 +80,7 @@ void GameManager::Awake()
 
 void GameManager::Start()
 {
-    Shared<Ref<GameManager>>() = this;
+    Shared<Running>().instance = this;
     Ports().display.SetKeepAwake(true);
 
     SignalBus::Get<ConfigurationDownloadedSignal>().Subscribe(this, &GameManager::OnConfigurationLoaded);
@@ -109,7 +122,10 @@ void GameManager::OnDestroy()
         _servicesInstaller->Deinitialize();
 }
 
-void GameManager::OnDownloadDataNeeded(double) {}
+void GameManager::OnDownloadDataNeeded(double totalMb)
+{
+    _loadingView->Add(Make<DownloadDataPopUp>().Cover()).Initialize(totalMb);
+}
 
 void GameManager::OnGameStarted()
 {

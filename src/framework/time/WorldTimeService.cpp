@@ -9,6 +9,7 @@
 #include "player/worlds/WorldsSignals.h"
 #include "progression/statistics/StatisticsNamespace.h"
 #include "shell/reminders/PushNotificationService.h"
+#include "ui/loader/ScreenCover.h"
 
 namespace KGInfrastructure {
 namespace {
@@ -112,6 +113,7 @@ Task<> WorldTimeService::FetchServerTime()
         "Player Return From Background!");
     if (_readTimer)
         co_return;
+    const ScreenLoader loader("fetch_server_time");
     SignalBus::Get<MidSessionUpdateSignal>().Invoke();
     co_await InitTimer();
 }
