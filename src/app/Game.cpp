@@ -33,6 +33,7 @@ void StartGame(const GameOptions& options)
     WireFramework(scene);
     WireInterface(scene);
     WirePlayer(scene);
+    WireEggs(scene);
 
     game.SetActive(true);
 }

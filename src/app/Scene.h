@@ -37,5 +37,6 @@ struct Scene {
 void WireFramework(Scene& scene);
 void WireInterface(Scene& scene);
 void WirePlayer(Scene& scene);
+void WireEggs(Scene& scene);
 
 } // namespace App

@@ -9,7 +9,7 @@
 
 namespace Eggs {
 
-// The player's eggs and team slots. The backend creates both lists; the game only changes what is in them.
+// The player's eggs and team slots. The backend creates both lists, and CollectionService adds newer eggs.
 class CollectionNamespace : public INamespace {
 public:
     // Whether that egg is unlocked.

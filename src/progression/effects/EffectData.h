@@ -13,8 +13,16 @@ namespace Effects {
 // clang-format on
 NAMED_ENUM(EffectType, EFFECT_TYPE_VALUES);
 
+constexpr bool IsMultiplier(EffectType type)
+{
+    return type >= EffectType::DamageIncrease && type <= EffectType::PVPHealthIncrease;
+}
+
 // One bonus to a duel stat, as equipment, potions, eggs, skill nodes and VIP levels give them.
 struct EffectData {
+    // Rich text: "PVE Damage Increase: +5%", with the value in the colour "RRGGBB" or else in that of the rarity.
+    std::string GetDescription(std::optional<std::string_view> overrideColorHex = {}) const;
+
     EffectType Type{};
 
     // Only colours the value in texts.

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "framework/signals/Signal.h"
+#include "items/eggs/EggInfo.h"
+
+namespace Eggs {
+
+struct EggUnlockedSignal : Signal<EggInfo> {};
+
+struct EggRankUpSignalPayload {
+    // Not the egg's id but its new count of stars, which is what missions ask for.
+    int Id = 0;
+
+    RECORD(EggRankUpSignalPayload, FIELD(Id));
+};
+struct EggRankUpSignal : Signal<EggRankUpSignalPayload> {};
+
+// An egg has joined the team, or left it.
+struct SummonedEggSignal : Signal<> {};
+struct RemovedEggSignal : Signal<> {};
+
+struct InventoryEggHolderClickedPayload {
+    // The team slot for a stage of the upper row, and otherwise the egg's place among the unlocked ones.
+    int CurrentIndex = 0;
+    bool IsTopHolder = false;
+
+    RECORD(InventoryEggHolderClickedPayload, FIELD(CurrentIndex), FIELD(IsTopHolder));
+};
+struct InventoryEggHolderClickedSignal : Signal<InventoryEggHolderClickedPayload> {};
+
+struct InventoryLockEggHolderClickedPayload {
+    EggInfo eggInfo;
+
+    RECORD(InventoryLockEggHolderClickedPayload, FIELD(eggInfo));
+};
+struct InventoryLockEggHolderClickedSignal : Signal<InventoryLockEggHolderClickedPayload> {};
+
+} // namespace Eggs
