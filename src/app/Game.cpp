@@ -32,6 +32,7 @@ void StartGame(const GameOptions& options)
 
     WireFramework(scene);
     WireInterface(scene);
+    WireHome(scene);
     WirePlayer(scene);
     WireEggs(scene);
 

@@ -3,10 +3,13 @@
 #include "app/Game.h"
 #include "framework/services/KGService.h"
 #include "ui/View.h"
+#include "ui/buttons/ButtonsService.h"
+#include "ui/screens/ScreenWrapper.h"
 
 namespace KGInfrastructure {
+class HomeView;
 class PopUpService;
-}
+} // namespace KGInfrastructure
 
 namespace App {
 
@@ -20,6 +23,16 @@ struct Scene {
         return KGServiceBase::AddTo<TService>(services, std::forward<Arguments>(arguments)...);
     }
 
+    // A full screen, for ScreenService to open.
+    template <class TView>
+    TView& AddScreen(ScreenID id, Element<TView> view)
+    {
+        return screens.Add(view.Fill().BlockInput().template WithComponent<ScreenWrapper>(id));
+    }
+
+    // What the buttons with this id do, in place of anything that an earlier floor said.
+    void OnButton(ButtonID id, ButtonsService::Action action) const { buttonsService->Map(id, std::move(action)); }
+
     const GameOptions& options;
 
     // The layers, from the back to the front. Each covers the safe area.
@@ -32,10 +45,13 @@ struct Scene {
 
     // What earlier floors have made for later ones to add to.
     PopUpService* popUpService = nullptr;
+    ButtonsService* buttonsService = nullptr;
+    HomeView* home = nullptr;
 };
 
 void WireFramework(Scene& scene);
 void WireInterface(Scene& scene);
+void WireHome(Scene& scene);
 void WirePlayer(Scene& scene);
 void WireEggs(Scene& scene);
 

@@ -8,7 +8,8 @@ namespace App {
 
 void WireFramework(Scene& scene)
 {
-    scene.services.AddComponent<GameManager>(scene.screens.Add(Make<LoadingView>().Fill()), scene.options.serverUrl);
+    auto& loading = scene.AddScreen(ScreenID::AuthenticationScreen, Make<LoadingView>());
+    scene.services.AddComponent<GameManager>(loading, scene.options.serverUrl);
 
     // First, so that it can ship the errors of installing the others.
     scene.AddService<CoralogixService>();

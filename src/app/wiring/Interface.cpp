@@ -7,6 +7,7 @@
 #include "ui/notifications/view/NotificationsView.h"
 #include "ui/popups/PopUpService.h"
 #include "ui/popups/view/EndEventPopUp.h"
+#include "ui/screens/ScreenService.h"
 #include "ui/sprites/SpritesService.h"
 
 namespace App {
@@ -18,6 +19,9 @@ void WireInterface(Scene& scene)
 
     scene.popUpService = &scene.AddService<PopUpService>(scene.popUps);
     scene.popUpService->Register<EndEventPopUp>();
+
+    scene.AddService<ScreenService>(scene.screens);
+    scene.buttonsService = &scene.AddService<ButtonsService>();
 
     scene.AddService<NotificationService>(scene.notices.Add(Make<NotificationsView>().Fill()));
     scene.notices.Add(Make<NetworkManager>().Fill());

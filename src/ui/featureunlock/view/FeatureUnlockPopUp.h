@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ui/featureunlock/FeatureUnlockData.h"
+#include "ui/popups/IPopUp.h"
+
+namespace KGInfrastructure {
+
+// Celebrates something that the player has just unlocked: a feature, or an egg.
+class FeatureUnlockPopUp : public IPopUp {
+public:
+    void Initialize(const FeatureUnlockData& data);
+
+protected:
+    void Build() override;
+
+private:
+    BOUND(Text, titleText);
+    BOUND(Image, image);
+    BOUND(Text, nameText);
+    BOUND(Text, descriptionText);
+};
+
+} // namespace KGInfrastructure
