@@ -35,6 +35,10 @@ void StartGame(const GameOptions& options)
     WireHome(scene);
     WirePlayer(scene);
     WireEggs(scene);
+    WireDuels(scene);
+    WireProgression(scene);
+    WireSocial(scene);
+    WireShell(scene);
 
     game.SetActive(true);
 }

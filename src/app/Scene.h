@@ -54,5 +54,9 @@ void WireInterface(Scene& scene);
 void WireHome(Scene& scene);
 void WirePlayer(Scene& scene);
 void WireEggs(Scene& scene);
+void WireDuels(Scene& scene);
+void WireProgression(Scene& scene);
+void WireSocial(Scene& scene);
+void WireShell(Scene& scene);
 
 } // namespace App

@@ -22,6 +22,13 @@ protected:
     // Runs playtest commands. `include` looks in tests/play.
     void Play(std::string_view commands) { script.Run(commands, "test", Platform::DefaultAssetsFolder() + "/../play"); }
 
+    // Starts the game and plays up to a quiet home screen, as a new player or as one who has played on this machine.
+    void EnterHome()
+    {
+        game.Start();
+        Play("include common/home.inc");
+    }
+
     template <class TService>
     static TService& Get()
     {

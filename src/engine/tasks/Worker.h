@@ -20,4 +20,11 @@ Task<Value> RunOnWorker(Work work)
     co_return std::move(**value);
 }
 
+// Lets go of something so large that freeing it would hold up the frame.
+inline void FreeOnWorker(std::shared_ptr<const void> garbage)
+{
+    if (garbage)
+        Detail::RunOnThread([garbage = std::move(garbage)] {}).Forget();
+}
+
 } // namespace Engine

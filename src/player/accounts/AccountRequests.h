@@ -23,6 +23,14 @@ struct SaveUserDataRequestPayload {
 };
 using SaveUserDataRequest = KGHttpRequest<RequestID::SaveUserData, SaveUserDataRequestPayload>;
 
+// The backend confirms with "Success".
+struct DeleteAccountRequestPayload {
+    std::string AuthId;
+
+    RECORD(DeleteAccountRequestPayload, FIELD(AuthId));
+};
+using DeleteAccountRequest = KGHttpRequest<RequestID::DeleteAccount, DeleteAccountRequestPayload>;
+
 // Linking a second device to an account. The game does not offer it yet.
 struct LinkUserRequestPayload {
     std::string DeviceId;

@@ -10,6 +10,9 @@
 #include "player/accounts/UserService.h"
 #include "player/accounts/view/SignInNotice.h"
 #include "player/analytics/AnalyticsService.h"
+#include "player/record/KGPlayer.h"
+#include "player/record/ProfileNamespace.h"
+#include "player/worlds/WorldsService.h"
 
 namespace KGInfrastructure {
 namespace {
@@ -72,6 +75,27 @@ Task<> AuthenticationService::Authenticate()
         [](const UserData& user) { return !user.id.empty(); });
     _analyticsService->Send(AnalyticEvent::Authentication, {{"is_new_player", _userService->User().newUser}});
     SignalBus::Get<UserLoggedInSignal>().Invoke();
+}
+
+Task<> AuthenticationService::DeleteCurrentUser()
+{
+    ReportDeletion();
+    co_await _httpService->PostUntilAccepted(DeleteAccountRequest({.AuthId = _authId}),
+        [](const std::string& answer) { return answer == "Success"; });
+    SignalBus::Get<GameClosedSignal>().Invoke();
+    Runtime::Current().Quit();
+}
+
+// Pushed at once, because the game is gone before the next batch is due.
+void AuthenticationService::ReportDeletion()
+{
+    const UserData& user = _userService->User();
+    JsonObject props{{"auth_id", _authId}, {"device_id", Ports().device.Identifier()}, {"user_id", user.id},
+        {"hash_user_id", user.hashUserId}, {"server", _worldsService->Server}};
+    if (Player())
+        props["name"] = Player()->GetNamespace<ProfileNamespace>().Name();
+    _analyticsService->Send(AnalyticEvent::DeleteUser, std::move(props));
+    _analyticsService->PushAnalytics();
 }
 
 } // namespace KGInfrastructure

@@ -12,6 +12,7 @@ namespace KGInfrastructure {
 class AnalyticsService;
 class SignInNotice;
 class UserService;
+class WorldsService;
 
 // Logs the device in, once, when the game has loaded: as a guest or with the device's sign-in. It keeps trying until
 // the backend answers with the account record, hands that to the user service and raises UserLoggedInSignal.
@@ -28,13 +29,18 @@ public:
     const std::optional<std::string>& KorvGamesIdentifier() const { return _korvGamesIdentifier; }
     void SetKorvGamesIdentifier(std::string value) { _korvGamesIdentifier = std::move(value); }
 
+    // Deletes the account with all its players, asking until the backend confirms, and then closes the game.
+    Task<> DeleteCurrentUser();
+
 private:
     void OnGameLoaded();
     void OnGoogleAuthFinished(const Platform::SignInResult& result);
     Task<> Authenticate();
+    void ReportDeletion();
 
     Injected<UserService> _userService{this};
     Injected<AnalyticsService> _analyticsService{this};
+    Injected<WorldsService> _worldsService{this};
     Ref<SignInNotice> _notice;
     std::string _authId;
     std::string _metadata;

@@ -7,6 +7,7 @@
 namespace KGInfrastructure {
 
 class DomainRanking;
+class ProfileNamespace;
 class UserService;
 class WorldsService;
 struct LiveOpsRanking;
@@ -14,7 +15,7 @@ struct LiveOpsRanking;
 // The score tables, or domains, of the current world. It fetches them all at every entry and after every score that
 // is added, and ranks them on a worker. Players go by their hash ids, ranks start at 1, and the own player is always
 // ranked: last and with 0 if need be.
-class LiveOpsService : public KGService<LiveOpsConfiguration> {
+class LiveOpsService : public KGService<LiveOpsConfiguration, ProfileNamespace> {
 public:
     void Initialize() override;
 

@@ -14,6 +14,7 @@ class ClanService;
 namespace KGInfrastructure {
 
 class NotificationService;
+class OfflineBufferService;
 class ScreenService;
 class UserService;
 class WorldTimeService;
@@ -31,6 +32,9 @@ public:
 
     // Shows the worlds screen with the last played world selected. The current player has been saved and dropped.
     void Open();
+
+    // Saves the current player behind the loader, drops the record, and opens the worlds screen.
+    Task<> SwitchWorld();
 
     // None, and null, until the summaries have arrived and while they are being fetched anew. The second also attaches
     // the player's clan, and brings the own summary up to date.
@@ -62,6 +66,7 @@ private:
     Injected<UserService> _userService{this};
     Injected<WorldTimeService> _worldTimeService{this};
     Injected<NotificationService> _notificationService{this};
+    Injected<OfflineBufferService> _offlineBufferService{this};
     Injected<Clans::ClanService> _clanService{this};
     Ref<WorldsView> _view;
 

@@ -1,17 +1,14 @@
 #include "ui/loading/LoadingView.h"
 
 #include "ui/kit/Kit.h"
+#include "ui/loading/TitleLogo.h"
 
 namespace KGInfrastructure {
 
 void LoadingView::Build()
 {
     Add(kit::Backdrop("scenery/loading").BlockInput());
-    Add(kit::Column(Make<Text>("EGG", kit::Outlined(230, kit::Cream)),
-        Make<Text>("DUELS", kit::Outlined(230, kit::Gold)))
-            .Spacing(-76)
-            .Rotation(-4)
-            .At(Anchor::Top, {0, 130}));
+    Add(TitleLogo());
     Add(kit::Column(kit::Number().Bind(loadingProgressText),
         kit::ProgressBar(kit::Gold, 64).Bind(loadingProgressSlider))
             .Width(840)

@@ -1,0 +1,227 @@
+#include "player/worlds/WorldsService.h"
+
+#include "duels/DuelsNamespace.h"
+#include "engine/tasks/Worker.h"
+#include "framework/http/KGHttpService.h"
+#include "framework/signals/FrameworkSignals.h"
+#include "framework/startup/GameManager.h"
+#include "framework/time/WorldTimeService.h"
+#include "player/accounts/UserService.h"
+#include "player/record/ProfileNamespace.h"
+#include "player/saving/KGPlayerService.h"
+#include "player/saving/OfflineBufferService.h"
+#include "player/saving/PlayerRequests.h"
+#include "player/worlds/PlayerMetadata.h"
+#include "player/worlds/view/WorldsView.h"
+#include "progression/levels/LevelNamespace.h"
+#include "social/clans/ClanService.h"
+#include "ui/loader/ScreenCover.h"
+#include "ui/notifications/NotificationService.h"
+#include "ui/screens/ScreenService.h"
+
+namespace KGInfrastructure {
+namespace {
+
+struct GetPlayersMetadataPayload {
+    int Server = 0;
+
+    RECORD(GetPlayersMetadataPayload, FIELD(Server));
+};
+using GetPlayersMetadataRequest = KGHttpRequest<RequestID::GetPlayersMetadata, GetPlayersMetadataPayload>;
+
+int WorldOf(const KGPlayer& player)
+{
+    return player.GetNamespace<ProfileNamespace>().Server();
+}
+
+WorldPlayersData ReadPlayers(std::string_view answer)
+{
+    auto players = ReadJson<WorldPlayersData>(answer);
+    if (players.data)
+        players.data->EraseIf([](const std::string&, const auto& summary) { return !summary; });
+    return players;
+}
+
+} // namespace
+
+WorldsService::WorldsService(WorldsView& view) : _view(view) {}
+
+void WorldsService::Initialize()
+{
+    Subscribe<FetchPlayersMetadataSignal>(&WorldsService::FetchWorldsPlayers);
+    Subscribe<GameStartSignal>(&WorldsService::Open);
+    Subscribe<WorldTileSelectedSignal>(&WorldsService::SelectWorld);
+    Subscribe<PlayerLoggedInSignal>(&WorldsService::FetchWorldsPlayers);
+}
+
+// --- Choosing a world
+
+void WorldsService::Open()
+{
+    GameManager::Instance().GameState = KGGameState::Auth;
+    _screenService->OpenScreen(ScreenID::WorldsSelectionScreen, true);
+    _view->Reset({.openList = [this] { OpenWorldsList(); }, .enter = [this] { EnterWorld().Forget(); }});
+    SignalBus::Get<WorldTileSelectedSignal>().Invoke({_userService->User().lastPlayedWorldNumber});
+    SignalBus::Get<WorldsScreenOpenedSignal>().Invoke();
+}
+
+Task<> WorldsService::SwitchWorld()
+{
+    const ScreenLoader loader("switch_server");
+    co_await _playerService->AsyncSave("switch_server");
+    _playerService->Player.reset();
+    Open();
+}
+
+void WorldsService::OpenWorldsList()
+{
+    std::vector<WorldEntry> entries;
+    for (int world = 1; world <= Configuration.worlds; ++world) {
+        const std::string* name = PlayerNameOn(world);
+        entries.push_back({.number = world,
+            .description = fmt::format("Adventure S{} {}", world, name ? "(" + *name + ")" : ""),
+            .isActive = world == _currentWorldSelectedNumber,
+            .status = Configuration.StatusOf(world)});
+    }
+    _view->ShowList(entries);
+}
+
+// Nothing of an earlier selection may outlast it: a stale record that became current would erase later progress.
+void WorldsService::SelectWorld(const WorldTileSelectedSignalPayload& payload)
+{
+    if (payload.WorldNumber < 1 || payload.WorldNumber > Configuration.worlds)
+        payload.WorldNumber = Configuration.worlds;
+    Server = _currentWorldSelectedNumber = payload.WorldNumber;
+    _loading.Renew();
+    _tempPlayer.reset();
+    ForgetPlayers();
+
+    const std::string* name = PlayerNameOn(Server);
+    _view->ShowSelected(fmt::format("Adventure S{}{}", Server, name ? " (" + *name + ")" : ""));
+    if (name)
+        Load().Forget();
+}
+
+const std::string* WorldsService::PlayerNameOn(int world) const
+{
+    return _userService->User().playerNameByWorldNumberMap.Find(world);
+}
+
+// --- Entering it
+
+Task<> WorldsService::Load()
+{
+    const int server = Server;
+    const CancellationToken token = _loading.Token();
+    co_await _offlineBufferService->WaitForRepost().WithCancellation(token);
+    _tempPlayer = co_await _httpService->PostUntilRead<std::shared_ptr<KGPlayer>>(
+        LoadPlayerDataRequest({.UserID = _userService->User().id, .Server = server}),
+        [server](const auto& player) { return player && WorldOf(*player) == server; }, token);
+}
+
+Task<> WorldsService::EnterWorld()
+{
+    const ScreenTransition transition(TransitionScreenType::EnterServer);
+    const int server = _currentWorldSelectedNumber;
+    {
+        _view->SetEntering(true);
+        const ScopeGuard entered([view = _view] {
+            if (view)
+                view->SetEntering(false);
+        });
+        if (PlayerNameOn(server) || co_await CreatePlayer(server))
+            co_await StartPlay(server);
+    }
+    co_await transition.Covered();
+    if (Player())
+        SignalBus::Get<PlayerLoggedInSignal>().Invoke();
+}
+
+Task<bool> WorldsService::CreatePlayer(int server)
+{
+    const std::string answer = co_await _httpService->PostUntilSuccess(CreatePlayerRequest({
+        .UserId = _userService->User().id,
+        .Server = server,
+        .ServerTimestamp = _worldTimeService->GetServerTimestamp(),
+        .CreatedDate = _worldTimeService->GetCurrentData(),
+    }));
+    const auto created = KGJsonConvert::DeserializeObject<CreatePlayerResponsePayload>(answer);
+    if (created.Status != KGRequestStatus::Succeed || !created.Data || WorldOf(*created.Data) != server) {
+        _notificationService->NotifyMessage({"Something went wrong...", ToastColor::Failure});
+        co_return false;
+    }
+    _userService->User().playerNameByWorldNumberMap[server] = created.Data->GetNamespace<ProfileNamespace>().Name();
+    _tempPlayer = created.Data;
+    co_await _userService->SaveUserData();
+    co_return true;
+}
+
+Task<> WorldsService::StartPlay(int server)
+{
+    co_await WaitUntil([this] { return _tempPlayer != nullptr; }, _loading.Token());
+    _playerService->Player = std::exchange(_tempPlayer, nullptr);
+
+    UserData& account = _userService->User();
+    account.lastPlayedWorldNumber = server;
+    ++account.totalSessions;
+    _userService->SaveUserData().Forget();
+    _playerService->InvokeAllPlayerData();
+}
+
+// --- Its players. A crowded world's summaries take many frames to read, and even to free, so a worker does both.
+
+Task<> WorldsService::FetchWorldsPlayers()
+{
+    ForgetPlayers();
+    const CancellationToken token = _fetchingPlayers.Token();
+    std::string answer = co_await _httpService->PostUntilSuccess(GetPlayersMetadataRequest({.Server = Server}), token);
+    try {
+        _worldPlayersData = co_await RunOnWorker([answer = std::move(answer)] {
+            return std::make_shared<WorldPlayersData>(ReadPlayers(answer));
+        }).WithCancellation(token);
+    } catch (const JsonError& error) {
+        SignalBus::Get<ErrorSignal>().Invoke({"WorldsService", "FetchWorldsPlayers", error.what()});
+    }
+}
+
+void WorldsService::ForgetPlayers()
+{
+    _fetchingPlayers.Renew();
+    FreeOnWorker(std::move(_worldPlayersData));
+}
+
+std::shared_ptr<const WorldPlayersData> WorldsService::KnownPlayers() const
+{
+    return _worldPlayersData && _worldPlayersData->data ? _worldPlayersData : nullptr;
+}
+
+std::optional<std::vector<std::shared_ptr<PlayerMetadata>>> WorldsService::GetAllPlayersMetadata() const
+{
+    const auto players = KnownPlayers();
+    return players ? std::optional(players->data->Values()) : std::nullopt;
+}
+
+std::shared_ptr<PlayerMetadata> WorldsService::GetPlayerMetadata(std::string_view hashUserId) const
+{
+    const auto players = KnownPlayers();
+    const auto summary = players ? players->data->GetOr(hashUserId) : nullptr;
+    if (!summary)
+        return nullptr;
+    summary->clanData = _clanService->GetPlayerClanData(summary->hashUserId);
+    if (Player() && summary->hashUserId == _userService->User().hashUserId)
+        RefreshFromRecord(*summary);
+    return summary;
+}
+
+void WorldsService::RefreshFromRecord(PlayerMetadata& own) const
+{
+    const auto& profile = Player()->GetNamespace<ProfileNamespace>();
+    own.name = profile.Name();
+    own.avatarID = profile.AvatarId();
+    own.frameID = profile.FrameId();
+    own.frameType = profile.AvatarFrameType();
+    own.level = Player()->GetNamespace<Levels::LevelNamespace>().Level();
+    own.progress = Player()->GetNamespace<Duels::DuelsNamespace>().Progression.Progress;
+}
+
+} // namespace KGInfrastructure

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "framework/services/KGService.h"
+
+namespace KGInfrastructure {
+class AnalyticsService;
+}
+
+namespace Social {
+
+struct SocialConfiguration : Configuration {
+    std::string discordURL;
+    std::string googlePlayURL;
+
+    RECORD(SocialConfiguration, REMOTE_FIELD_AS(discordURL, "DiscordURL"),
+        REMOTE_FIELD_AS(googlePlayURL, "GooglePlayURL"));
+};
+
+// The game's links to the outside.
+class SocialService : public KGService<SocialConfiguration> {
+public:
+    // The preference that is present once the player has been to the Discord page.
+    static constexpr std::string_view HasSeenDiscordKey = "HasSeenDiscordRedDot";
+
+    void OpenDiscord();
+    void OpenApplicationStore() const;
+
+private:
+    Injected<AnalyticsService> _analyticsService{this};
+};
+
+} // namespace Social

@@ -1,0 +1,162 @@
+#include "player/worlds/WorldsService.h"
+
+#include "player/accounts/UserService.h"
+#include "player/record/CoreCurrencyNamespace.h"
+#include "player/record/CurrentPartition.h"
+#include "player/record/ProfileNamespace.h"
+#include "player/saving/KGPlayerService.h"
+#include "player/worlds/PlayerMetadata.h"
+#include "progression/levels/LevelNamespace.h"
+#include "support/BackendLine.h"
+#include "support/GameTest.h"
+
+namespace {
+
+class WorldsServiceTest : public GameTest {
+protected:
+    WorldsServiceTest()
+    {
+        game.platform.files.Override("settings/WorldsConfiguration.json", R"({"AmountOfWorlds": 4})");
+    }
+
+    void LeaveWorld()
+    {
+        Get<WorldsService>().SwitchWorld().Forget();
+        Play("include common/worlds.inc\n wait 0.5");
+    }
+
+    void EnterWorld(int number)
+    {
+        Play(fmt::format("tap openWorldSelection\n tap WorldTile#{}\n tap confirmSelectionButton", number));
+        Play("include common/enter.inc");
+    }
+
+    static CoreCurrencyNamespace& Currency() { return CurrentPartition<CoreCurrencyNamespace>(); }
+    static ProfileNamespace& Profile() { return CurrentPartition<ProfileNamespace>(); }
+
+    BackendLine line{game};
+};
+
+TEST_F(WorldsServiceTest, ANewPlayerReachesHomeRestartsAndFindsTheSameRecord)
+{
+    EnterHome();
+    EXPECT_EQ(Profile().Server(), 4);
+    Currency().SetGems(4321);
+    game.Quit();
+    const Json saved = line.Sent("SavePlayerData").back().At("PlayerData");
+
+    std::string found;
+    Owner listener;
+    game.Start();
+    SignalBus::Get<PlayerLoggedInSignal>().Subscribe(&listener, [&found] { found = CurrentPlayer().ToString(); });
+    Play("include common/home.inc");
+
+    EXPECT_EQ(Json::Parse(found).At("ProfileNamespace"), Json::Parse(saved.AsString()).At("ProfileNamespace"));
+    EXPECT_EQ(Json::Parse(found).At("CollectionNamespace"), Json::Parse(saved.AsString()).At("CollectionNamespace"));
+    EXPECT_EQ(Currency().Gems(), 4321);
+    EXPECT_EQ(line.Sent("CreatePlayer").size(), 1u);
+    EXPECT_EQ(Get<UserService>().User().totalSessions, 2);
+}
+
+TEST_F(WorldsServiceTest, TwoWorldsStayApart)
+{
+    EnterHome();
+    const std::int64_t startingGems = Currency().Gems();
+    Currency().SetGems(4000);
+    LeaveWorld();
+    EnterWorld(2);
+    EXPECT_EQ(Currency().Gems(), startingGems);
+    Currency().SetGems(2000);
+    game.Quit();
+
+    EnterHome();
+    EXPECT_EQ(Get<WorldsService>().Server, 2);
+    EXPECT_EQ(Currency().Gems(), 2000);
+    LeaveWorld();
+    EnterWorld(4);
+    EXPECT_EQ(Currency().Gems(), 4000);
+}
+
+TEST_F(WorldsServiceTest, OnlyTheLoadOfTheLastSelectionIsPlayed)
+{
+    EnterHome();
+    LeaveWorld();
+    EnterWorld(1);
+    LeaveWorld();
+
+    // World 1's answers are slow, and arrive after those of the world that is chosen later.
+    line.On("LoadPlayerData", [this](const Platform::HttpRequest& request) {
+        return game.Serve(request).After(line.Sent("LoadPlayerData").back().At("Server") == Json(1) ? 1.5 : 0);
+    });
+    Play("tap openWorldSelection\n tap WorldTile#1\n tap WorldTile#4\n tap confirmSelectionButton\n wait 2");
+    Play("include common/enter.inc");
+    EXPECT_EQ(Profile().Server(), 4);
+}
+
+TEST_F(WorldsServiceTest, ComingBackWaitsForAFreshAndReadableRecord)
+{
+    EnterHome();
+    Currency().SetGems(777);
+    line.Answer("LoadPlayerData", "Failed: try later");
+    LeaveWorld();
+    Play("tap enterWorldButton\n wait 7");
+    EXPECT_FALSE(Get<KGPlayerService>().Player);
+
+    line.Restore("LoadPlayerData");
+    Play("gone fadeBackground");
+    EXPECT_EQ(Currency().Gems(), 777);
+}
+
+TEST_F(WorldsServiceTest, AFailedCreationGivesTheScreenBack)
+{
+    game.Start();
+    Play("include common/worlds.inc");
+    for (const char* answer : {R"({"Status":"Failed","Data":null})", R"({"Status":"Succeed"})", "<html>"}) {
+        SCOPED_TRACE(answer);
+        line.Answer("CreatePlayer", answer);
+        Play("tap enterWorldButton\n until \"Something went wrong...\" 2\n wait 5\n expect openWorldSelection");
+        EXPECT_FALSE(Get<KGPlayerService>().Player);
+    }
+    line.Restore("CreatePlayer");
+    Play("include common/enter.inc");
+    EXPECT_EQ(Profile().Server(), 4);
+}
+
+TEST_F(WorldsServiceTest, ANumberThatIsNoWorldSelectsTheNewest)
+{
+    game.Start();
+    Play("include common/worlds.inc");
+    Owner listener;
+    int heard = 0;
+    auto& signal = SignalBus::Get<WorldTileSelectedSignal>();
+    signal.Subscribe(&listener,
+        [&heard](const WorldTileSelectedSignalPayload& payload) { heard = payload.WorldNumber; });
+
+    for (const auto& [asked, selected] : {std::pair{-1, 4}, {1, 1}, {0, 4}, {3, 3}, {5, 4}}) {
+        signal.Invoke({asked});
+        EXPECT_EQ(Get<WorldsService>().Server, selected);
+        EXPECT_EQ(heard, selected);
+    }
+}
+
+TEST_F(WorldsServiceTest, SummariesAreOfThisWorldAndTheOwnOneIsCurrent)
+{
+    EnterHome();
+    const WorldsService& worlds = Get<WorldsService>();
+    const std::string me = Get<UserService>().User().hashUserId;
+    Profile().SetName("Ann");
+    CurrentPartition<Levels::LevelNamespace>().SetLevel(7);
+
+    ASSERT_TRUE(worlds.GetPlayerMetadata(me));
+    EXPECT_EQ(worlds.GetPlayerMetadata(me)->name, "Ann");
+    EXPECT_EQ(worlds.GetPlayerMetadata(me)->level, 7);
+    EXPECT_FALSE(worlds.GetPlayerMetadata("stranger"));
+
+    line.On("GetPlayersMetadata", [this](const auto& request) { return game.Serve(request).After(3); });
+    SignalBus::Get<FetchPlayersMetadataSignal>().Invoke();
+    LeaveWorld();
+    game.Pass(4);
+    EXPECT_FALSE(worlds.GetAllPlayersMetadata());
+}
+
+} // namespace
