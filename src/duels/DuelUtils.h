@@ -1,0 +1,63 @@
+#pragma once
+
+#include "items/ItemType.h"
+#include "progression/workshop/DuelFormulaType.h"
+
+#include <optional>
+#include <span>
+
+// The numbers of the duels and of the workshop. A level is the stage progress for enemies and drops, and an upgrade's
+// level for the workshop; both start at 1. A combo is that many levels in a row, taken together. Chances and bonuses
+// are in percent. Whatever reads the duels' settings throws for a formula that they lack.
+namespace Duels::DuelUtils {
+
+using Workshop::DuelFormulaType;
+
+// The sum of baseValue x e^(ratio x (level - offset)) over `count` levels, truncated once.
+double ComputeExpoBulkGeometric(int startLevel, int count, double baseValue, double ratio, double offset);
+
+// --- Enemies
+
+double ComputeHealth(int level, int combo);
+double ComputeDamage(int level, int combo);
+double ComputeEnemyDoubleDamageChance(int level);
+double ComputeEnemyTripleDamageChance(int level);
+double ComputeEnemyDodgeChance(int level);
+
+// The first has no bound. The second is held to what a board takes, 1 to 20.
+int ComputeAmountOfEnemiesInDuel(double floor);
+int ComputeAmountOfEnemiesOnBoard(int level);
+
+// The gold of one kill, or the experience of a whole board. 0 for any other type.
+double ComputeDrop(Items::ItemType type, int level, int combo);
+
+// --- Workshop prices and effects
+
+// Whichever of the four below goes with the type.
+double FormulasMap(DuelFormulaType type, int level, int combo);
+
+double ComputeExpoUpgradePrice(DuelFormulaType type, int level, int combo);
+double ComputeExpoUpgradeBenefit(DuelFormulaType type, int level, int combo);
+double ComputeConstantsUpgradePrice(DuelFormulaType type, int level, int combo);
+double ComputeConstantsUpgradeBenefits(DuelFormulaType type, int level, int combo);
+
+// From level 1, with the upgrade's level as the combo, these give all that the player has bought.
+double ComputePVPHealth(int level, int combo);
+double ComputePVPDamage(int level, int combo);
+double ComputeGoldDropBonus(int level, int combo);
+double ComputeExpDropBonus(int level, int combo);
+double ComputeDoubleDamageChance(int level, int combo);
+double ComputeTripleDamageChance(int level, int combo);
+double ComputeDodgeChance(int level, int combo);
+
+double ComputeEnergyCapacity(int level);
+
+// --- How many levels a budget buys. Their price never exceeds it.
+
+// 0 for a type that is no price, and at or past the highest level.
+int ComputeUpgradeMaxCombo(DuelFormulaType type, int level, std::optional<int> maxLevel, double budget);
+
+int ComputeExpoMaxAffordableUpgrades(int startLevel, double budget, double basePrice, double ratio, double offset);
+int ComputeConstantMaxAffordableUpgrades(int startLevel, double budget, std::span<const double> prices);
+
+} // namespace Duels::DuelUtils
