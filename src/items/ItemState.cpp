@@ -1,6 +1,31 @@
 #include "items/ItemState.h"
 
+#include "items/ItemsService.h"
+#include "items/chests/ChestsService.h"
+#include "items/eggs/CollectionService.h"
+#include "progression/equipment/EquipmentsService.h"
+#include "social/tournaments/TournamentService.h"
+#include "ui/sprites/SpritesService.h"
+
 namespace Items {
+namespace {
+
+const Eggs::EggConfig& EggOf(const ItemState& item)
+{
+    return ServiceLocator::Get<Eggs::CollectionService>().GetEggConfig(item.CatalogueId());
+}
+
+const Equipments::EquipmentInfoData& EquipmentOf(const ItemState& item)
+{
+    return ServiceLocator::Get<Equipments::EquipmentsService>().Configuration.GetEntry(item.CatalogueId());
+}
+
+const ItemConfig& ConfigOf(const ItemState& item)
+{
+    return ServiceLocator::Get<ItemsService>().Configuration.ItemsConfigByType.At(item.Type);
+}
+
+} // namespace
 
 ItemState ItemState::CreateItem(ItemType type, double amount)
 {
@@ -39,6 +64,63 @@ ItemState ItemState::Clone() const
     ItemState clone = *this;
     clone.name.reset();
     return clone;
+}
+
+void ItemState::Use() const
+{
+    ServiceLocator::Get<ItemsService>().UseItem(*this);
+}
+
+bool ItemState::ItCanBeUse() const
+{
+    return ServiceLocator::Get<ItemsService>().ItCanBeUse(*this);
+}
+
+GameSprite ItemState::SpriteId() const
+{
+    if (spriteId)
+        return *spriteId;
+    switch (Type) {
+    case ItemType::TournamentScore:
+        return ServiceLocator::Get<Tournaments::TournamentService>().GetEventSprite(MetadataId());
+    case ItemType::EggCard:
+        return EggOf(*this).SpriteID;
+    case ItemType::Equipment:
+        return EquipmentOf(*this).SpriteId();
+    case ItemType::Chest:
+        return ServiceLocator::Get<Chests::ChestsService>().GetChestData(MetadataId()).SpriteId;
+    case ItemType::RandomChest:
+        return ServiceLocator::Get<Chests::ChestsService>().GetRandomChest(MetadataId()).SpriteId;
+    case ItemType::LevelChest:
+        return ServiceLocator::Get<Chests::ChestsService>().GetLevelChest(MetadataId()).SpriteId;
+    default:
+        return ConfigOf(*this).SpriteId;
+    }
+}
+
+Sprite ItemState::ItemSprite() const
+{
+    return SpritesService::GetSprite(SpriteId());
+}
+
+std::string ItemState::ItemName() const
+{
+    if (name && !name->empty())
+        return *name;
+    if (Type == ItemType::Equipment)
+        return EquipmentOf(*this).Name;
+    return Type == ItemType::EggCard ? EggOf(*this).Name : ConfigOf(*this).Description;
+}
+
+const ItemConfig* ItemState::Config() const
+{
+    return ServiceLocator::Get<ItemsService>().GetItemConfig(Type);
+}
+
+void UseEach(const std::vector<ItemState>& items)
+{
+    for (const ItemState& item : items)
+        Guarded("Reward error", [&item] { item.Use(); });
 }
 
 } // namespace Items

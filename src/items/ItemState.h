@@ -7,6 +7,7 @@
 #include "ui/sprites/GameSprite.h"
 
 #include <optional>
+#include <vector>
 
 namespace Engine {
 class Sprite;
@@ -71,5 +72,8 @@ struct ItemState {
     RECORD(ItemState, FIELD_AS(Type, "type"), FIELD(amount), FIELD_AS(Rarity, "rarity"), FIELD_AS(Metadata, "metadata"),
         FIELD(spriteId), FIELD(name));
 };
+
+// Uses the items in order. One that fails is reported, and does not cost the player the others.
+void UseEach(const std::vector<ItemState>& items);
 
 } // namespace Items

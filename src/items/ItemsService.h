@@ -5,6 +5,10 @@
 #include "items/ItemState.h"
 #include "items/ItemsConfiguration.h"
 
+namespace Duels {
+class DuelsService;
+}
+
 namespace KGInfrastructure {
 class AnalyticsService;
 class PopUpService;
@@ -41,6 +45,7 @@ private:
 
     Injected<PopUpService> _popUpService{this};
     Injected<AnalyticsService> _analyticsService{this};
+    Injected<Duels::DuelsService> _duelsService{this};
 
     OrderedMap<ItemType, ItemFunctionsData> itemFunctions;
 };

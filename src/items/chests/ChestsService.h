@@ -22,6 +22,7 @@ public:
     Contents OpenRandomChest(const Items::ItemState& item) const;
     Contents OpenRandomChest(int chests, const Json& metadata) const;
     Contents OpenLevelChest(int chests, const Json& metadata) const;
+    Contents Open(Items::ItemType kind, int chests, const Json& metadata) const;
 
     // The index of the table that a level chest draws from for this player.
     int GetChestLevel(std::string_view id) const;
@@ -35,7 +36,6 @@ public:
     void ClaimChest(Contents rewards, GameSprite chestSprite);
 
 private:
-    Contents Open(Items::ItemType kind, int chests, const Json& metadata) const;
     void Unpack(Items::ItemType kind, int chests, std::string_view id, Contents& contents) const;
     void Collect(const Items::ItemState& reward, Contents& contents) const;
 

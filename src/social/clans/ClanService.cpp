@@ -1,6 +1,11 @@
 #include "social/clans/ClanService.h"
 
+#include "framework/http/KGHttpService.h"
 #include "player/accounts/UserService.h"
+#include "player/analytics/AnalyticsService.h"
+#include "player/record/KGPlayer.h"
+#include "player/record/ProfileNamespace.h"
+#include "social/clans/ClanRequests.h"
 
 namespace Clans {
 
@@ -13,6 +18,16 @@ std::shared_ptr<const ClanData> ClanService::GetPlayerClanData(std::string_view 
 std::shared_ptr<const ClanData> ClanService::GetMyClan() const
 {
     return GetPlayerClanData(_userService->User().hashUserId);
+}
+
+Task<> ClanService::AddClanXP(int xp)
+{
+    const auto clan = GetMyClan();
+    if (!clan)
+        co_return;
+    const auto& profile = Player()->GetNamespace<ProfileNamespace>();
+    co_await _httpService->Post(AddClanXPRequest({profile.Server(), clan->Name, profile.UserId(), xp}));
+    _analyticsService->Send(AnalyticEvent::ClanAction, {{"action", "added_clan_xp"}, {"clan_xp_added", xp}});
 }
 
 } // namespace Clans

@@ -5,6 +5,7 @@
 #include "social/clans/ClanData.h"
 
 namespace KGInfrastructure {
+class AnalyticsService;
 class UserService;
 }
 
@@ -21,8 +22,12 @@ public:
     std::shared_ptr<const ClanData> GetPlayerClanData(std::string_view hashId) const;
     std::shared_ptr<const ClanData> GetMyClan() const;
 
+    // Gives the player's clan experience, if there is one. It shows after the next fetch.
+    Task<> AddClanXP(int xp);
+
 private:
     Injected<UserService> _userService{this};
+    Injected<AnalyticsService> _analyticsService{this};
     OrderedMap<std::string, std::string> _playersClanMap; // The clan's name, by hash id.
     OrderedMap<std::string, std::shared_ptr<const ClanData>> _clansMap;
 };

@@ -24,7 +24,7 @@ protected:
 
 private:
     void ShowOdds(std::string_view chestName, GameSprite icon, const std::vector<WeightItem>& table);
-    void Open(std::string_view chestName, GameSprite icon, std::string_view hint);
+    void Open(std::string_view chestName, GameSprite icon, std::string_view hint, std::size_t rewards);
 
     int _capacity;
     BOUND(Node, window);
