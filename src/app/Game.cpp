@@ -34,9 +34,11 @@ void StartGame(const GameOptions& options)
     WireInterface(scene);
     WireHome(scene);
     WirePlayer(scene);
+    WireItems(scene);
     WireEggs(scene);
     WireDuels(scene);
     WireProgression(scene);
+    WireEvents(scene);
     WireSocial(scene);
     WireShell(scene);
 

@@ -53,9 +53,11 @@ void WireFramework(Scene& scene);
 void WireInterface(Scene& scene);
 void WireHome(Scene& scene);
 void WirePlayer(Scene& scene);
+void WireItems(Scene& scene);
 void WireEggs(Scene& scene);
 void WireDuels(Scene& scene);
 void WireProgression(Scene& scene);
+void WireEvents(Scene& scene);
 void WireSocial(Scene& scene);
 void WireShell(Scene& scene);
 

@@ -113,7 +113,8 @@ ItemFunctionsData Experience()
 
 ItemFunctionsData ArenaTrophies()
 {
-    return Balance([](const ItemState& item) { ServiceLocator::Get<Arena::ArenaService>().AddTrophies(ToInt(item.amount)); },
+    return Balance(
+        [](const ItemState& item) { ServiceLocator::Get<Arena::ArenaService>().AddTrophies(ToInt(item.amount)); },
         [] { return ServiceLocator::Get<Arena::ArenaService>().Trophies(); });
 }
 
@@ -203,11 +204,13 @@ OrderedMap<ItemType, ItemFunctionsData> BuildItemFunctions()
         {ItemType::ArenaTrophy, ArenaTrophies()},
         {ItemType::RedCrystal, Counter(&LuckyWheelNamespace::RedCrystals, &LuckyWheelNamespace::SetRedCrystals)},
         {ItemType::DamageBooster, Counter(&DuelsNamespace::DamageBoosters, &DuelsNamespace::SetDamageBoosters)},
-        {ItemType::ExperienceBooster, Counter(&DuelsNamespace::ExperienceBoosters, &DuelsNamespace::SetExperienceBoosters)},
+        {ItemType::ExperienceBooster,
+            Counter(&DuelsNamespace::ExperienceBoosters, &DuelsNamespace::SetExperienceBoosters)},
         {ItemType::ManaBooster, Counter(&DuelsNamespace::ManaBoosters, &DuelsNamespace::SetManaBoosters)},
         {ItemType::TimerBooster, Counter(&DuelsNamespace::TimerBoosters, &DuelsNamespace::SetTimerBoosters)},
         {ItemType::PremiumMembership,
-            Privilege([] { Data<VIPNamespace>().SetIsPremium(true); }, [] { return Data<VIPNamespace>().IsPremium(); })},
+            Privilege([] { Data<VIPNamespace>().SetIsPremium(true); },
+                [] { return Data<VIPNamespace>().IsPremium(); })},
         {ItemType::SeasonPassPremium,
             Privilege([] { Data<SeasonPassNamespace>().GoldPassEnable = true; },
                 [] { return Data<SeasonPassNamespace>().GoldPassEnable; })},

@@ -19,6 +19,6 @@ struct ItemFunctionsData {
 
 // The owner of every type but Mana, PirateFlag and Unknown. The functions look up the current player each time they
 // run, so the table holds across a world switch.
-OrderedMap<ItemType, ItemFunctionsData> BuildItemFunctions();
+Base::OrderedMap<ItemType, ItemFunctionsData> BuildItemFunctions();
 
 } // namespace Items

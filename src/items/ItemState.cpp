@@ -83,18 +83,13 @@ GameSprite ItemState::SpriteId() const
     switch (Type) {
     case ItemType::TournamentScore:
         return ServiceLocator::Get<Tournaments::TournamentService>().GetEventSprite(MetadataId());
-    case ItemType::EggCard:
-        return EggOf(*this).SpriteID;
-    case ItemType::Equipment:
-        return EquipmentOf(*this).SpriteId();
-    case ItemType::Chest:
-        return ServiceLocator::Get<Chests::ChestsService>().GetChestData(MetadataId()).SpriteId;
+    case ItemType::EggCard: return EggOf(*this).SpriteID;
+    case ItemType::Equipment: return EquipmentOf(*this).SpriteId();
+    case ItemType::Chest: return ServiceLocator::Get<Chests::ChestsService>().GetChestData(MetadataId()).SpriteId;
     case ItemType::RandomChest:
         return ServiceLocator::Get<Chests::ChestsService>().GetRandomChest(MetadataId()).SpriteId;
-    case ItemType::LevelChest:
-        return ServiceLocator::Get<Chests::ChestsService>().GetLevelChest(MetadataId()).SpriteId;
-    default:
-        return ConfigOf(*this).SpriteId;
+    case ItemType::LevelChest: return ServiceLocator::Get<Chests::ChestsService>().GetLevelChest(MetadataId()).SpriteId;
+    default: return ConfigOf(*this).SpriteId;
     }
 }
 

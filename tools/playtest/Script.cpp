@@ -1,6 +1,7 @@
 #include "playtest/Script.h"
 
 #include "framework/services/ServiceLocator.h"
+#include "items/ItemState.h"
 #include "player/saving/KGPlayerService.h"
 #include "playtest/Sight.h"
 
@@ -194,6 +195,14 @@ void Script::AddRecordCommands()
         // Strictly, so that a misspelt name fails the script.
         service.Player->Read(record, Strict);
         service.InvokeAllPlayerData();
+    };
+    _commands["use"] = [](Arguments& line) {
+        const auto type = ReadJson<Items::ItemType>(Json(line.Word()));
+        auto item = Items::ItemState::CreateItem(type, line.Number());
+        if (!line.IsEmpty())
+            item.AddMetadata({{"id", line.Text()}});
+        Require(item.ItCanBeUse(), NameOf(type), "cannot be used");
+        item.Use();
     };
 }
 

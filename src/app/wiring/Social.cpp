@@ -1,6 +1,8 @@
 #include "app/Scene.h"
+#include "social/arena/ArenaService.h"
 #include "social/clans/ClanService.h"
 #include "social/profanity/ProfanityService.h"
+#include "social/tournaments/TournamentService.h"
 
 namespace App {
 
@@ -8,6 +10,8 @@ void WireSocial(Scene& scene)
 {
     scene.AddService<Profanity::ProfanityService>(scene.options.serverUrl);
     scene.AddService<Clans::ClanService>();
+    scene.AddService<Arena::ArenaService>();
+    scene.AddService<Tournaments::TournamentService>();
 }
 
 } // namespace App

@@ -11,7 +11,8 @@ struct ConvertMasterConfiguration : Configuration {
     Decimal EventMultiplier = 1; // A bonus in the pop-up only, which shows it off.
     KGBadgeData BadgeData;
 
-    RECORD(ConvertMasterConfiguration, REMOTE_FIELD(SilentMultiplier), REMOTE_FIELD(EventMultiplier), REMOTE_FIELD(BadgeData));
+    RECORD(ConvertMasterConfiguration, REMOTE_FIELD(SilentMultiplier), REMOTE_FIELD(EventMultiplier),
+        REMOTE_FIELD(BadgeData));
 };
 
 } // namespace ConvertMaster

@@ -28,12 +28,14 @@ void ConvertMasterService::Initialize()
 void ConvertMasterService::OnPlayerLoggedIn()
 {
     const KGBadgeData& badge = Configuration.BadgeData;
-    _badgeService->RegisterBadge(_badge, badge, [this] { OpenConvertor(); }, [] { return false; }, ItemType::SegmentedGold);
-    if (_badge)
-        _badge->AttachCounterPredicate([this] { return Bags(); });
+    _badgeService->RegisterBadge(
+        _badge, badge, [this] { OpenConvertor(); }, [] { return false; }, ItemType::SegmentedGold);
+    if (KGBadgeView* view = _badgeService->GetBadge(badge.EventId))
+        view->AttachCounterPredicate([this] { return Bags(); });
 
     _featureUnlockService->Register({.Name = "Convert Master",
-        .Description = "Convert your gold bag into usable gold - The further you progress, the better the conversion rate.",
+        .Description =
+            "Convert your gold bag into usable gold - The further you progress, the better the conversion rate.",
         .State = KGGameState::Lobby,
         .Sprite = badge.IconId,
         .Condition = badge.Condition});
@@ -46,8 +48,9 @@ int ConvertMasterService::Bags() const
 
 void ConvertMasterService::OpenConvertor()
 {
-    _popUpService->Open<ConvertMasterPopUp>(ConvertMasterPopUpArgs{Bags(),
-        _itemsService->GetSegmented(ItemType::SegmentedGold), Configuration.SilentMultiplier, Configuration.EventMultiplier});
+    _popUpService->Open<ConvertMasterPopUp>(
+        ConvertMasterPopUpArgs{Bags(), _itemsService->GetSegmented(ItemType::SegmentedGold),
+            Configuration.SilentMultiplier, Configuration.EventMultiplier});
 }
 
 double ConvertMasterService::Cast(double bags, ItemType type) const

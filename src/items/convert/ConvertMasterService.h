@@ -42,7 +42,7 @@ private:
     Injected<FeatureUnlockService> _featureUnlockService{this};
     Injected<AnalyticsService> _analyticsService{this};
 
-    Ref<KGBadgeView> _badge;
+    BindableProperty<Ref<KGBadgeView>> _badge;
 };
 
 } // namespace ConvertMaster

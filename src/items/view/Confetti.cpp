@@ -15,7 +15,8 @@ constexpr float FallingSpeed = 110;
 constexpr float FadingDistance = 90;
 
 constexpr std::string_view Shapes[] = {"ui/confetti-strip", "ui/confetti-star", "ui/confetti-curl", "ui/confetti-dot"};
-constexpr Color Colors[] = {kit::Gold, kit::Palettes::Danger.face, kit::BarColor::Skill, kit::BarColor::Health, kit::Cream};
+constexpr Color Colors[] = {kit::Gold, kit::Palettes::Danger.face, kit::BarColor::Skill, kit::BarColor::Health,
+    kit::Cream};
 
 } // namespace
 

@@ -7,10 +7,8 @@ namespace Items {
 
 void EntityInfoPopUp::Build()
 {
-    Add(kit::Dialog(kit::Ribbon().Bind(nameText),
-        kit::Stack(kit::Rays(420), kit::Icon(240).Bind(icon)).Margin(0, 24),
-        kit::Body().Bind(descriptionText),
-        kit::PrimaryButton("OK").Bind(okButton).OnClick([this] { Close(); })));
+    Add(kit::Dialog(kit::Ribbon().Bind(nameText), kit::Stack(kit::Rays(420), kit::Icon(240).Bind(icon)).Margin(0, 24),
+        kit::Body().Bind(descriptionText), kit::PrimaryButton("OK").Bind(okButton).OnClick([this] { Close(); })));
     okButton->SetAnswersBackKey(true);
 }
 

@@ -13,21 +13,15 @@ RewardsLook RewardsLook::Of(RewardsContextType context)
     case ArenaLose:
     case DungeonLose:
     case PirateLose:
-    case DuelLose:
-        return {"ui/egg-beaten", "ui/egg-sad-fire", "ui/egg-sad-water", kit::Violet, false};
-    case LevelUp:
-        return {"sprites/Lightning", "sprites/Zapstrike", "sprites/Pinkgarden", kit::BarColor::Experience};
-    case VIPDailyRewards:
-        return {"sprites/XXLargeOpenChest", "sprites/Coralhorn", "sprites/Sunflower", kit::Gold};
-    case FarmFinished:
-        return {"sprites/Scarecrow", "sprites/Sunflower", "sprites/Greengarden", kit::BarColor::Health};
+    case DuelLose: return {"ui/egg-beaten", "ui/egg-sad-fire", "ui/egg-sad-water", kit::Violet, false};
+    case LevelUp: return {"sprites/Lightning", "sprites/Zapstrike", "sprites/Pinkgarden", kit::BarColor::Experience};
+    case VIPDailyRewards: return {"sprites/XXLargeOpenChest", "sprites/Coralhorn", "sprites/Sunflower", kit::Gold};
+    case FarmFinished: return {"sprites/Scarecrow", "sprites/Sunflower", "sprites/Greengarden", kit::BarColor::Health};
     case DailySpin:
     case PromoCodesRewards:
     case Chest:
-    case None:
-        return {"sprites/LargeOpenChest", "sprites/Flameclaw", "sprites/Bluefin", kit::Gold};
-    default:
-        return {"ui/egg-champion", "sprites/Flameclaw", "sprites/Bluefin", kit::Gold};
+    case None: return {"sprites/LargeOpenChest", "sprites/Flameclaw", "sprites/Bluefin", kit::Gold};
+    default: return {"ui/egg-champion", "sprites/Flameclaw", "sprites/Bluefin", kit::Gold};
     }
 }
 
@@ -56,7 +50,8 @@ Task<> RewardScreenContentView::Show(std::string title)
     SetActive(true);
     SetAlpha(0);
     SetScale(StartScale);
-    co_await WhenAll(Tweens::Fade(*this, 1, FadeDuration), Tweens::Scale(*this, 1, ScaleDuration).SetEase(Ease::OutBounce));
+    co_await WhenAll(Tweens::Fade(*this, 1, FadeDuration),
+        Tweens::Scale(*this, 1, ScaleDuration).SetEase(Ease::OutBounce));
 }
 
 } // namespace Items

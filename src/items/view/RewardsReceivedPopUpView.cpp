@@ -28,13 +28,18 @@ void RewardsReceivedPopUpView::Build()
     Add(kit::Column(Make().Size(1080, 760).At(Anchor::Top, {0, -110}).Bind(lights),
         kit::Panel(
             kit::Stack(kit::Divider(kit::InkHeading("Rewards")).Hidden().Bind(rewardsTitle)).FillWidth().Height(60),
-            Make().AsGrid(Columns, 0).Spacing(SquareSpacing.x, SquareSpacing.y).Align(Anchor::TopLeft).Bind(rewardsContainer),
+            Make()
+                .AsGrid(Columns, 0)
+                .Spacing(SquareSpacing.x, SquareSpacing.y)
+                .Align(Anchor::TopLeft)
+                .Bind(rewardsContainer),
             kit::Note("Nothing this time.").Hidden().Bind(nothingText))
             .Width(920)
             .Spacing(28)
             .Padding({44, 104, 44, 64 + kit::Lip})
             .Margin({0, 430, 0, 0}),
-        kit::Column(kit::Heading("Tap to continue").Hidden().Bind(tapToContinueText), kit::Quiet().Hidden().Bind(autoCloseText))
+        kit::Column(kit::Heading("Tap to continue").Hidden().Bind(tapToContinueText),
+            kit::Quiet().Hidden().Bind(autoCloseText))
             .Spacing(4)
             .Size(920, 160),
         Make().At(Anchor::Top).Bind(bannerPlace)));

@@ -7,7 +7,7 @@
 namespace KGInfrastructure {
 class AnalyticsService;
 class UserService;
-}
+} // namespace KGInfrastructure
 
 namespace Clans {
 

@@ -43,7 +43,8 @@ void ChestInfoPopUp::Initialize(std::string_view chestName, const RandomChestDat
     ShowOdds(chestName, randomChestData.SpriteId, randomChestData.Rewards);
 }
 
-void ChestInfoPopUp::Initialize(std::string_view chestName, GameSprite icon, const std::vector<Items::ItemState>& rewards)
+void ChestInfoPopUp::Initialize(std::string_view chestName, GameSprite icon,
+    const std::vector<Items::ItemState>& rewards)
 {
     Open(chestName, icon, "Holds all of these:", rewards.size());
     for (const Items::ItemState& reward : rewards)

@@ -25,8 +25,7 @@ void ChestItemRevealView::Build()
         kit::Chip("", kit::Violet).At(Anchor::Bottom, {0, 16}).Bind(amountText));
     Add(kit::Stack(kit::Rays(CardSize * 2).Hidden().Bind(effectsContainer),
         kit::Stack(Make<kit::Tile>(CardSize).Bind(itemFrame),
-            kit::Title("?").FontSize(110).At(Anchor::Center).Bind(cardBack),
-            face.Cover().Hidden().Bind(cardFace))
+            kit::Title("?").FontSize(110).At(Anchor::Center).Bind(cardBack), face.Cover().Hidden().Bind(cardFace))
             .Hidden()
             .Bind(revealContainer))
             .Size(CardSize));

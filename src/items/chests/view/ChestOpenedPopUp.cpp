@@ -26,18 +26,16 @@ void ChestOpenedPopUp::Build()
 {
     const IdleMotion throb{.scaleAmount = 1.06f, .scaleDuration = 0.6f, .moveAmount = 10, .moveDuration = 0.6f};
     Add(kit::Dimmer());
-    Add(kit::Column(
-        kit::Stack(kit::Rays(1400),
-            kit::Icon("ui/glow", 900).Tint(kit::Gold.WithAlpha(0.7f)).At(Anchor::Center),
-            Make<Items::Confetti>().Size(1080, 620).At(Anchor::Center),
-            kit::Icon(340).WithComponent<KGIdleAnimation>(throb).Bind(chestSprite)),
+    Add(kit::Column(kit::Stack(kit::Rays(1400),
+                        kit::Icon("ui/glow", 900).Tint(kit::Gold.WithAlpha(0.7f)).At(Anchor::Center),
+                        Make<Items::Confetti>().Size(1080, 620).At(Anchor::Center),
+                        kit::Icon(340).WithComponent<KGIdleAnimation>(throb).Bind(chestSprite)),
         kit::Surface(kit::Framed(kit::Night, kit::Radius::Dialog, kit::Palettes::Menu.face))
             .Width(ListWidth + 32)
             .Padding({16, 90, 16, 16})
             .Margin({0, 50, 0, 24})
             .With(kit::ScrollList(kit::Grid(Columns).Spacing(0).Align(Anchor::TopLeft).Bind(itemsContainer)).Bind(list),
-                kit::Ribbon("Chest Opened!").At(Anchor::Top, {0, -88}),
-                kit::CloseButton().Bind(closeButton)),
+                kit::Ribbon("Chest Opened!").At(Anchor::Top, {0, -88}), kit::CloseButton().Bind(closeButton)),
         kit::PrimaryButton().Width(440).Bind(speedButton).OnClick([this] { OnSpeedClicked(); })));
 }
 

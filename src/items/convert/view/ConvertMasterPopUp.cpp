@@ -26,13 +26,12 @@ void ConvertMasterPopUp::Build()
         kit::Row(kit::Stack(kit::Rays(340), kit::Icon(GameSprite::Magician, 260).WithComponent<KGIdleAnimation>(hover)),
             kit::Body("The further you get in the stages, the more gold I find in each bag!").FillWidth()),
         kit::Row(Pile(GameSprite::SegmentedGold, "Gold bags", kit::InkNumber().Bind(currentBags)),
-            kit::Icon("ui/forward", 96),
-            Pile(GameSprite::Gold, "Gold", kit::InkNumber().Bind(totalGold)))
+            kit::Icon("ui/forward", 96), Pile(GameSprite::Gold, "Gold", kit::InkNumber().Bind(totalGold)))
             .FillWidth(),
-        kit::Counter(kit::Icon("ui/star", 64), kit::LightNumber("Event bonus"), kit::Number().Tint(kit::Gold).Bind(eventMultiplierText))
+        kit::Counter(kit::Icon("ui/star", 64), kit::LightNumber("Event bonus"),
+            kit::Number().Tint(kit::Gold).Bind(eventMultiplierText))
             .Bind(eventMultiplierContainer),
-        kit::BuyButton("Convert").Width(440).Bind(claimButton),
-        kit::CloseButton().Bind(closeButton)));
+        kit::BuyButton("Convert").Width(440).Bind(claimButton), kit::CloseButton().Bind(closeButton)));
 }
 
 void ConvertMasterPopUp::Initialize(const ConvertMasterPopUpArgs& args)

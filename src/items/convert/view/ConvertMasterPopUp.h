@@ -11,7 +11,8 @@ struct ConvertMasterPopUpArgs {
     Decimal SilentMultiplier = 1;
     Decimal EventMultiplier = 1;
 
-    RECORD(ConvertMasterPopUpArgs, FIELD(TotalSegmentedGold), FIELD(CastingValue), FIELD(SilentMultiplier), FIELD(EventMultiplier));
+    RECORD(ConvertMasterPopUpArgs, FIELD(TotalSegmentedGold), FIELD(CastingValue), FIELD(SilentMultiplier),
+        FIELD(EventMultiplier));
 };
 
 // Offers gold for the bags that the player had when it was asked for.
