@@ -21,6 +21,13 @@ struct EmptyRecord {
     RECORD(EmptyRecord);
 };
 
+// A payload that gives its own members. No request uses it yet.
+struct HttpPayload {
+    JsonObject Payload() const { return KGRecordExtensions::ToDictionary(*this); }
+
+    RECORD(HttpPayload);
+};
+
 // A request to the backend is its key and a record:
 //
 //     struct DeleteMailRequestPayload {

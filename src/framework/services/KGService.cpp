@@ -1,6 +1,7 @@
 #include "framework/services/KGService.h"
 
 #include "framework/configuration/KGConfigurationService.h"
+#include "framework/logging/KGLogService.h"
 #include "player/saving/KGPlayerService.h"
 
 #include <stdexcept>
@@ -33,6 +34,12 @@ void* KGServiceBase::Partition(TypeKey type, std::string_view name) const
 const Json* KGServiceBase::RemoteDocument() const
 {
     return _configurationService ? _configurationService->GameConfiguration() : nullptr;
+}
+
+void KGServiceBase::LogConfigurationLoad() const
+{
+    _logService->SendLog(KGLogType::Info, "KGService", "LoadRemoteConfiguration",
+        fmt::format("LoadServiceConfiguration: {}", _entry.name));
 }
 
 } // namespace KGInfrastructure

@@ -52,6 +52,7 @@ protected:
 
     // The remote document, or null before the first one has arrived.
     const Json* RemoteDocument() const;
+    void LogConfigurationLoad() const;
 
     KGConfigurationService* _configurationService = nullptr;
     KGLogService* _logService = nullptr;
@@ -73,8 +74,10 @@ public:
 
     void LoadRemoteConfiguration() final
     {
-        if (const Json* document = RemoteDocument())
+        if (const Json* document = RemoteDocument()) {
+            LogConfigurationLoad();
             ApplyRemoteConfiguration(Configuration, *document);
+        }
     }
 
     // Looked up on every call, since a world switch replaces the record: do not keep it across a wait or a signal.

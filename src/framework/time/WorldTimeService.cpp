@@ -151,7 +151,7 @@ bool WorldTimeService::TrySetTime(const std::string& answer)
     _stopwatch = Stopwatch::StartNew();
     _isAvailable = true;
     _isRealTime = true;
-    Ports().console.Write(Level::Debug,
+    Ports().console.Write(Level::Info,
         fmt::format("Server Time [{}]: {}", worldTime.timeZone, _time.Format("MM/dd/yyyy HH:mm:ss")));
     return true;
 }

@@ -49,6 +49,38 @@ TEST_F(KGTimerTest, ALoopKeepsItsLengthAndItsActionMayDestroyIt)
     EXPECT_EQ(finishes, 3);
 }
 
+// As a real clock may, it has moved on whenever it is read.
+struct CreepingClock : Platform::Clock {
+    std::int64_t MonotonicMicroseconds() const override { return now += 1000; }
+    std::int64_t UnixMilliseconds() const override { return 0; }
+    int UtcOffsetSeconds() const override { return 0; }
+    void SleepUntil(std::int64_t time) override { now = std::max(now, time); }
+
+    mutable std::int64_t now = 0;
+};
+
+TEST(KGTimerOnAMovingClock, LosesNothingOfItsLengthFromRoundToRound)
+{
+    Platform::HeadlessPlatform p;
+    p.http.handler = [](const auto&) { return Platform::HttpReply::Ok(R"({"currentTime": "2024-05-01T10:00:00"})"); };
+    CreepingClock clock;
+    Runtime runtime({p.audio, clock, p.console, p.device, p.display, p.files, p.fonts, p.http, p.images, p.keyboard,
+        p.notifications, p.preferences, p.push, p.signIn});
+    auto& worldTime = KGServiceBase::AddTo<WorldTimeService>(runtime.Root().Add(Make()));
+    KGServiceLocator services;
+    services.Register(worldTime.Entry());
+    ServiceLocator::Initialize(&services);
+    worldTime.Initialize();
+    runtime.Step();
+    ASSERT_TRUE(worldTime.IsReady());
+
+    KGTimer timer("test");
+    timer.Start(10, true, {});
+    timer.Restart();
+    timer.Restart();
+    EXPECT_EQ(timer.GetLeftSeconds(), 10);
+}
+
 TEST_F(KGTimerTest, AStoppedTimerCountsOnButFinishesOnlyWhenContinued)
 {
     timer->Start(clock.GetServerTimestamp() + 3000, false, count, {timerView});
