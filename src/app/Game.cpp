@@ -33,6 +33,7 @@ void StartGame(const GameOptions& options)
     WireFramework(scene);
     WireInterface(scene);
     WireHome(scene);
+    WireSettings(scene);
     WirePlayer(scene);
     WireItems(scene);
     WireEggs(scene);

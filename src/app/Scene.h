@@ -9,6 +9,7 @@
 namespace KGInfrastructure {
 class HomeView;
 class PopUpService;
+class SettingsMenuView;
 } // namespace KGInfrastructure
 
 namespace App {
@@ -47,11 +48,13 @@ struct Scene {
     PopUpService* popUpService = nullptr;
     ButtonsService* buttonsService = nullptr;
     HomeView* home = nullptr;
+    SettingsMenuView* sideMenu = nullptr;
 };
 
 void WireFramework(Scene& scene);
 void WireInterface(Scene& scene);
 void WireHome(Scene& scene);
+void WireSettings(Scene& scene);
 void WirePlayer(Scene& scene);
 void WireItems(Scene& scene);
 void WireEggs(Scene& scene);

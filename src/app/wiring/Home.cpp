@@ -13,7 +13,7 @@ void WireHome(Scene& scene)
 {
     scene.home = &scene.AddScreen(ScreenID::HomeScreen, Make<HomeView>());
     auto& home = scene.AddService<HomeService>(*scene.home, scene.screens.Add(Make<RewardFlyInView>().Fill()));
-    auto& badges = scene.AddService<BadgeService>(scene.home->Badges());
+    scene.AddService<BadgeService>(scene.home->Badges());
 
     scene.AddService<FeatureUnlockService>();
     scene.popUpService->Register<FeatureUnlockPopUp>();
@@ -26,8 +26,6 @@ void WireHome(Scene& scene)
     // The clans and the equipment put their own conditions in front of these two.
     scene.OnButton(ButtonID::OpenClans, [&home] { home.OpenScenario(HomeMode::Clan); });
     scene.OnButton(ButtonID::OpenEquipment, [&home] { home.OpenScenario(HomeMode::Equipment); });
-
-    scene.OnButton(ButtonID::OpenMenu, [&badges] { badges.CloseFeatureIconsMenu(); });
 }
 
 } // namespace App

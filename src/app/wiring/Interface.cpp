@@ -7,6 +7,7 @@
 #include "ui/notifications/view/NotificationsView.h"
 #include "ui/popups/PopUpService.h"
 #include "ui/popups/view/EndEventPopUp.h"
+#include "ui/progressbars/ProgressBarService.h"
 #include "ui/screens/ScreenService.h"
 #include "ui/sprites/SpritesService.h"
 
@@ -23,6 +24,7 @@ void WireInterface(Scene& scene)
     scene.AddService<ScreenService>(scene.screens);
     scene.buttonsService = &scene.AddService<ButtonsService>();
 
+    scene.AddService<ProgressBarService>();
     scene.AddService<NotificationService>(scene.notices.Add(Make<NotificationsView>().Fill()));
     scene.notices.Add(Make<NetworkManager>().Fill());
     scene.notices.Add(Make<kit::KeyboardDialog>().Fill());

@@ -15,6 +15,9 @@ void NotificationService::Initialize()
     _view->ClearNotes();
     Subscribe<TickSignal>(&NotificationService::Tick);
     Subscribe<NotifyRewardSignal>(&NotificationService::OnNotifyReward);
+    Subscribe<ShowRewardsTooltipSignal>(&NotificationService::ShowRewardsTooltip);
+    Subscribe<ShowRandomChestTooltipSignal>(&NotificationService::ShowRandomChestTooltip);
+    Subscribe<ShowLevelChestTooltipSignal>(&NotificationService::ShowLevelChestTooltip);
 }
 
 void NotificationService::NotifyMessage(NotificationMessage message)
@@ -58,6 +61,27 @@ void NotificationService::NotifyGeneral(const Node& source, Sprite sprite, std::
     Color textColor)
 {
     _view->AddNote<GeneralNotification>(Configuration).Initialize(source, sprite, generalText, textColor);
+}
+
+Chests::ChestInfoPopUp& NotificationService::GetCorrectChestContainer(std::size_t size) const
+{
+    return _view->ChestPanelFor(size);
+}
+
+void NotificationService::ShowRewardsTooltip(const ShowRewardsTooltipPayload& payload)
+{
+    GetCorrectChestContainer(payload.Rewards.size()).Initialize(payload.Name, payload.Sprite, payload.Rewards);
+}
+
+void NotificationService::ShowRandomChestTooltip(const ShowRandomChestTooltipPayload& payload)
+{
+    GetCorrectChestContainer(payload.ChestData.Rewards.size()).Initialize(payload.Name, payload.ChestData);
+}
+
+void NotificationService::ShowLevelChestTooltip(const ShowLevelChestTooltipPayload& payload)
+{
+    const std::size_t rows = payload.ChestData.Rewards.at(static_cast<std::size_t>(payload.LevelIndex)).size();
+    GetCorrectChestContainer(rows).Initialize(payload.Name, payload.ChestData, payload.LevelIndex);
 }
 
 } // namespace KGInfrastructure

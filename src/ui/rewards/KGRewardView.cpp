@@ -72,7 +72,10 @@ void KGRewardView::AddTooltipButton()
 {
     Add(kit::Tappable().Cover().Bind(tooltipButton));
     if (tile)
-        tooltipButton->Add(kit::Icon("ui/info", 48).At(Anchor::TopLeft, {6, 6}));
+        tooltipButton->Add(Make<Box>(kit::Framed(kit::Palettes::Secondary.face, kit::Radius::Round))
+                .Size(56)
+                .At(Anchor::TopLeft, {-8, -8})
+                .With(kit::Icon("ui/info", 36)));
     SetTooltipClickable(false);
 }
 
@@ -97,6 +100,8 @@ void KGRewardView::SetTextWithCurrency(Icon icon, std::string_view prefix, std::
     TrySetActive(suffixImage, iconFollows);
     TrySetSprite(prefixImage, icon.sprite);
     TrySetSprite(suffixImage, icon.sprite);
+    if (tile)
+        tile->SetFrame(NameOf(Items::Rarity::None));
 
     text->SetActive(true);
     text->SetText(

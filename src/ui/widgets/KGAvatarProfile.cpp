@@ -1,8 +1,8 @@
 #include "ui/widgets/KGAvatarProfile.h"
 
 #include "player/analytics/AnalyticsService.h"
+#include "player/record/CurrentPartition.h"
 #include "player/record/ProfileNamespace.h"
-#include "player/saving/KGPlayerService.h"
 #include "player/worlds/PlayerMetadata.h"
 #include "ui/helpers/KGSceneObjectExtensions.h"
 #include "ui/kit/Kit.h"
@@ -78,10 +78,7 @@ KGAvatarProfile& KGAvatarProfile::Initialize(GameSprite avatarId, KGAvatarFrameT
 
 void KGAvatarProfile::Select()
 {
-    const std::shared_ptr<KGPlayer> player = ServiceLocator::Get<KGPlayerService>().Player;
-    if (!player)
-        return;
-    auto& profile = player->GetNamespace<ProfileNamespace>();
+    auto& profile = CurrentPartition<ProfileNamespace>();
     JsonObject props{{"old_avatar_id", NameOf(profile.AvatarId())}, {"old_frame_id", profile.FrameId()},
         {"old_frame_type", NameOf(profile.AvatarFrameType())}};
 

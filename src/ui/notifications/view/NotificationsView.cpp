@@ -7,6 +7,12 @@ namespace KGInfrastructure {
 
 void NotificationsView::Build()
 {
+    const auto panel = [](int rewards) { return Make<Chests::ChestInfoPopUp>(rewards).Fill().Hidden(); };
+    Add(panel(8).Bind(chestInfoPop1To8));
+    Add(panel(12).Bind(chestInfoPop9To12));
+    Add(panel(16).Bind(chestInfoPop13To16));
+    Add(panel(20).Bind(chestInfoPop17To20));
+    Add(Make<KGDynamicTooltip>().Fill().Hidden().Bind(dynamicTooltip));
     Add(Make().Fill().Bind(notificationContainer));
 }
 
