@@ -78,7 +78,7 @@ void StartToWorldsScreen(benchmark::State& state)
         game.ReachWorlds();
         state.SetIterationTime(SecondsSince(start));
     }
-    state.SetLabel("LABEL");
+    state.SetLabel("the loading bar takes 3,333 ms at best; budget 500 ms more");
 }
 BENCHMARK(StartToWorldsScreen)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
@@ -101,9 +101,11 @@ void RankACrowdedWorld(benchmark::State& state)
     game.RunUntil([&liveOps] { return liveOps.IsAvailable(); });
 
     // Everyone else is a copy of the real summary of a new player.
-    const Json own = Json::Parse(game.machine.Serve({.method = "POST",
-                                                        .url = "http://backend.test/app/request",
-                                                        .body = fmt::format(R"({{"key":"GetPlayersMetadata","value":{{"Server":{}}}}})", ServiceLocator::Get<WorldsService>().Server)})
+    const Json own = Json::Parse(game.machine
+            .Serve({.method = "POST",
+                .url = "http://backend.test/app/request",
+                .body = fmt::format(R"({{"key":"GetPlayersMetadata","value":{{"Server":{}}}}})",
+                    ServiceLocator::Get<WorldsService>().Server)})
             .response->body);
     const std::string summary = own.At("data").AsObject().begin()->value.ToString();
     const std::string scores = PerPlayer([](int player) { return player * 7919 % 5003; });
@@ -120,7 +122,8 @@ void RankACrowdedWorld(benchmark::State& state)
     game.worstFrame = 0;
     for (auto _ : state) {
         // The stranger has the summaries fetched anew every time.
-        answers["GetLiveOpsData"] = fmt::format(R"({{"Leaderboard":{0},"Arena":{0},"WorldBoss":{{"stranger":1}}}})", scores);
+        answers["GetLiveOpsData"] =
+            fmt::format(R"({{"Leaderboard":{0},"Arena":{0},"WorldBoss":{{"stranger":1}}}})", scores);
         answers["GetPlayersMetadata"] = everyone;
         liveOps.Fetch();
         game.RunUntil([&liveOps] { return liveOps.IsAvailable(); });

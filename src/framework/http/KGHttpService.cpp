@@ -1,6 +1,7 @@
 #include "framework/http/KGHttpService.h"
 
 #include "engine/Runtime.h"
+#include "engine/tasks/Take.h"
 #include "framework/http/WebRequest.h"
 #include "framework/logging/KGLogService.h"
 #include "framework/time/Stopwatch.h"
@@ -112,7 +113,7 @@ Task<std::string> KGHttpService::Repost(KGHttpService* service, RequestID reques
     while (true) {
         const Task<PostResult> post = service->PostRequest(requestID, json, token);
         const ScopeGuard endPost([&post] { post.Cancel(); });
-        PostResult result = co_await post;
+        PostResult result = co_await Take(post);
         if (result.success && (!isAcceptable || isAcceptable(result.Result)))
             co_return std::move(result.Result);
         co_await Delay(RepostSeconds, token);
@@ -124,7 +125,7 @@ Task<PostResult> KGHttpService::PostRequest(RequestID requestID, std::string jso
     for (int failures = 0;;) {
         const Task<Platform::HttpResponse> attempt = Attempt(requestID, json, token);
         const ScopeGuard endAttempt([&attempt] { attempt.Cancel(); });
-        Platform::HttpResponse response = co_await attempt;
+        Platform::HttpResponse response = co_await Take(attempt);
         if (response.outcome == Platform::HttpOutcome::Success) {
             if (OfflineBufferService* buffer = BufferFor(requestID))
                 buffer->DeleteFromBuffer(json);
@@ -153,7 +154,7 @@ Task<Platform::HttpResponse> KGHttpService::Attempt(RequestID requestID, std::st
         co_await WhenAny(exchange, Delay(TimeoutSeconds, token));
         if (exchange.IsDone()) {
             ReportMetrics(requestID, json, exchange.Result().body, stopwatch.ElapsedMilliseconds());
-            co_return exchange.Result();
+            co_return co_await Take(exchange);
         }
     }
 }
@@ -162,7 +163,7 @@ void KGHttpService::ReportMetrics(RequestID requestID, const std::string& json, 
     std::int64_t milliseconds) const
 {
     auto* analytics = ServiceLocator::Find<AnalyticsService>();
-    if (!analytics || requestID == RequestID::SendAnalytics)
+    if (!analytics || requestID == RequestID::SendAnalytics || !analytics->IsWanted(AnalyticEvent::NetworkMetrics))
         return;
     analytics->Send(AnalyticEvent::NetworkMetrics,
         {{"response_time", milliseconds}, {"request", _serverEndPoint},

@@ -1,6 +1,7 @@
 #include "framework/http/WebRequest.h"
 
 #include "engine/Runtime.h"
+#include "engine/tasks/Take.h"
 
 namespace KGInfrastructure {
 
@@ -14,7 +15,7 @@ Task<Platform::HttpResponse> SendWebRequest(Platform::HttpRequest request)
     const auto id = Ports().http.Send(std::move(request),
         [answer](Platform::HttpResponse response) { answer.TrySetResult(std::move(response)); });
     const ScopeGuard drop([id] { Ports().http.Abort(id); });
-    co_return co_await answer.GetTask();
+    co_return co_await Take(answer.GetTask());
 }
 
 Platform::HttpRequest JsonPost(std::string url, std::string json)

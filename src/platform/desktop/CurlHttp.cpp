@@ -139,7 +139,7 @@ private:
         curl_easy_setopt(_easy, CURLOPT_TIMEOUT_MS, long(std::ceil(_request.timeoutSeconds * 1000)));
         curl_easy_setopt(_easy, CURLOPT_ERRORBUFFER, _error);
         curl_easy_setopt(_easy, CURLOPT_WRITEFUNCTION, &Receive);
-        curl_easy_setopt(_easy, CURLOPT_WRITEDATA, &_body);
+        curl_easy_setopt(_easy, CURLOPT_WRITEDATA, this);
         if (IsLoopback(_request.url))
             curl_easy_setopt(_easy, CURLOPT_PROXY, "");
     }
@@ -163,9 +163,17 @@ private:
 
     static std::size_t Receive(char* data, std::size_t, std::size_t size, void* target)
     {
-        auto& body = *static_cast<std::string*>(target);
+        auto& transfer = *static_cast<Transfer*>(target);
+        std::string& body = transfer._body;
         if (body.size() + size > LargestAnswer)
             return CURL_WRITEFUNC_ERROR;
+
+        // Growing step by step would copy a large answer over and over on the main thread.
+        curl_off_t announced = 0;
+        if (body.empty() &&
+            curl_easy_getinfo(transfer._easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced) == CURLE_OK &&
+            announced > 0)
+            body.reserve(std::min(std::size_t(announced), LargestAnswer));
         body.append(data, size);
         return size;
     }

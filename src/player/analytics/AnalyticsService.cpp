@@ -115,6 +115,9 @@ Task<> AnalyticsService::SendOnceInitialized(AnalyticEvent eventName, JsonObject
 
 bool AnalyticsService::IsWanted(AnalyticEvent eventName) const
 {
+    // Until then the remote settings may still ask for it.
+    if (!_isInitialized)
+        return true;
     const auto isIn = [eventName](const auto& events) { return std::ranges::find(events, eventName) != events.end(); };
     return Configuration.serviceToggleIsOn && (Configuration.enableAllEvents || isIn(Configuration.enableEvents)) &&
         !isIn(Configuration.blackListEvents);

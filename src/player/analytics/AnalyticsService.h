@@ -19,6 +19,9 @@ public:
     // May be called before the service is initialized. Keys that the sender has set are never overwritten.
     void Send(AnalyticEvent eventName, JsonObject props = {});
 
+    // Whether the settings let an event through, for a sender whose properties are costly to gather.
+    bool IsWanted(AnalyticEvent eventName) const;
+
     // Sends what is queued now, instead of with the next batch.
     void PushAnalytics();
 
@@ -32,7 +35,6 @@ private:
     void OnDataSavedSuccessfully();
 
     Task<> SendOnceInitialized(AnalyticEvent eventName, JsonObject props);
-    bool IsWanted(AnalyticEvent eventName) const;
     void AddCommonKeys(AnalyticEvent eventName, JsonObject& props) const;
 
     Injected<WorldTimeService> _worldTimeService{this};

@@ -1,5 +1,6 @@
 #include "player/liveops/LiveOpsService.h"
 
+#include "engine/tasks/Take.h"
 #include "engine/tasks/Worker.h"
 #include "framework/http/KGHttpService.h"
 #include "framework/signals/FrameworkSignals.h"
@@ -48,7 +49,7 @@ Task<> LiveOpsService::FetchAll()
     _fetching.Renew();
     const CancellationToken token = _fetching.Token();
     std::string answer =
-        co_await _httpService->PostUntilSuccess(GetLiveOpsData({.Server = _worldsService->Server}), token);
+        co_await Take(_httpService->PostUntilSuccess(GetLiveOpsData({.Server = _worldsService->Server}), token));
 
     auto build = [answer = std::move(answer), domains = Configuration.Domains, own = _userService->User().hashUserId,
                      known = _worldsService->KnownPlayers()] {

@@ -1,6 +1,7 @@
 #include "player/worlds/WorldsService.h"
 
 #include "duels/DuelsNamespace.h"
+#include "engine/tasks/Take.h"
 #include "engine/tasks/Worker.h"
 #include "framework/http/KGHttpService.h"
 #include "framework/signals/FrameworkSignals.h"
@@ -174,7 +175,8 @@ Task<> WorldsService::FetchWorldsPlayers()
 {
     ForgetPlayers();
     const CancellationToken token = _fetchingPlayers.Token();
-    std::string answer = co_await _httpService->PostUntilSuccess(GetPlayersMetadataRequest({.Server = Server}), token);
+    std::string answer =
+        co_await Take(_httpService->PostUntilSuccess(GetPlayersMetadataRequest({.Server = Server}), token));
     try {
         _worldPlayersData = co_await RunOnWorker([answer = std::move(answer)] {
             return std::make_shared<WorldPlayersData>(ReadPlayers(answer));

@@ -9,6 +9,7 @@
 #include "progression/levels/LevelNamespace.h"
 #include "support/BackendLine.h"
 #include "support/GameTest.h"
+#include "ui/buttons/ButtonsService.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ protected:
 
     void LeaveWorld()
     {
-        Get<WorldsService>().SwitchWorld().Forget();
+        Get<ButtonsService>().GetButtonAction(ButtonID::OpenServersSelection)();
         Play("include common/worlds.inc\n wait 0.5");
     }
 

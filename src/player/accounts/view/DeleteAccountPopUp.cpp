@@ -9,8 +9,8 @@ namespace KGInfrastructure {
 void DeleteAccountPopUp::Build()
 {
     Add(kit::Dialog("Delete Account", kit::Icon("ui/trash", 220),
-        kit::Body(
-            "Your heroes on every world, with all their eggs and gems, will be gone for good. The game will close."),
+        kit::Body("Your heroes on every world, with all their eggs and gems, will be gone for good. The game closes "
+                  "afterwards."),
         kit::Hollow(Make<ProviderView>().FillWidth()),
         kit::Row(kit::SecondaryButton("Keep it").FillWidth().Bind(closeButton),
             kit::DangerButton("Delete").FillWidth().Bind(deleteButton))

@@ -26,7 +26,7 @@ Element<Node> WorldsView::Controls()
 {
     return kit::Column(
         kit::Well(kit::Icon("ui/globe", 88),
-            kit::LightNumber().Wrap().FillWidth().Align(Anchor::Left).Bind(currentServerDescription),
+            kit::LightNumber().FontSize(46).Wrap().FillWidth().Align(Anchor::Left).Bind(currentServerDescription),
             kit::SecondaryButton("Change").FontSize(42).Size(230, kit::TouchSize).Bind(openWorldSelection))
             .AsRow(20)
             .Height(162)
@@ -40,8 +40,9 @@ Element<Node> WorldsView::Controls()
 
 Element<Node> WorldsView::List()
 {
-    return kit::Page().With(kit::Header("scenery/header-worlds", 440)
-                                .With(kit::Title("Worlds"), kit::LightBody("You have a separate hero on every world.")),
+    return kit::Page().With(
+        kit::Header("scenery/header-worlds", 440)
+            .With(kit::Title("Worlds"), kit::LightBody("You have a separate hero on every world.").Width(440)),
         kit::ScrollList(kit::Column().FillWidth().Padding(kit::ScreenMargin).Bind(worldsContent))
             .Bind(worldsScrollRect),
         kit::Footer()
