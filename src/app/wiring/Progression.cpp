@@ -1,15 +1,37 @@
 #include "app/Scene.h"
+#include "progression/energy/EnergyService.h"
 #include "progression/equipment/EquipmentsService.h"
 #include "progression/levels/LevelsService.h"
+#include "progression/skillstree/SkillsTreeService.h"
+#include "progression/skillstree/view/SkillsTreeView.h"
 #include "progression/vip/VipService.h"
+#include "progression/vip/view/VIPInfoPopUp.h"
+#include "progression/workshop/WorkshopService.h"
+#include "progression/workshop/view/WorkshopView.h"
+#include "ui/home/view/HomeTab.h"
+#include "ui/home/view/HomeView.h"
+#include "ui/home/view/TopBar.h"
+#include "ui/popups/PopUpService.h"
 
 namespace App {
 
 void WireProgression(Scene& scene)
 {
-    scene.AddService<Levels::LevelsService>();
+    HomeView& home = *scene.home;
+    scene.AddService<Levels::LevelsService>(home.Bar());
+    scene.AddService<Energy::EnergyService>(std::vector<Ref<Text>>{home.Bar().energyFillText});
+
     scene.AddService<VIP::VipService>();
+    scene.popUpService->Register<VIP::VIPInfoPopUp>();
+
     scene.AddService<Equipments::EquipmentsService>();
+
+    auto& skillsTree = scene.AddScreen(ScreenID::SkillsTreeScreen, Make<SkillsTree::SkillsTreeView>());
+    scene.AddService<SkillsTree::SkillsTreeService>(skillsTree);
+
+    // After the sources of bonuses, so that a frame's stats count what they have changed in that frame.
+    auto& workshop = home.Page(HomeMode::Workshop).Add(Make<Workshop::WorkshopView>().Fill());
+    scene.AddService<Workshop::WorkshopService>(workshop, home.Tab(HomeMode::Workshop).RedDot());
 }
 
 } // namespace App

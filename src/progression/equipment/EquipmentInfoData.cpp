@@ -27,9 +27,9 @@ GameSprite EquipmentInfoData::SpriteId() const
 
 std::optional<Effects::EffectData> EquipmentInfoData::GetExtraEffect() const
 {
-    if (Level == 1 && Stars == 0)
+    if ((Level == 1 && Stars == 0) || Effects.empty())
         return std::nullopt;
-    Effects::EffectData extra = Effects.at(0);
+    Effects::EffectData extra = Effects.front();
     extra.Value =
         extra.Value * (std::max(Level, 1) - 1) * ExtraPerLevel + extra.Value * std::max(Stars, 0) * ExtraPerStar;
     return extra;

@@ -24,7 +24,7 @@ struct EquipmentInfoData {
 
     EquipmentInfoData Clone() const { return *this; }
 
-    // What level and stars add to the first effect. None at level 1 without stars.
+    // What level and stars add to the first effect. None at level 1 without stars, and for a piece without effects.
     std::optional<Effects::EffectData> GetExtraEffect() const;
 
     int Id = 0;

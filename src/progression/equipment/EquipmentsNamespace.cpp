@@ -29,18 +29,22 @@ bool EquipmentsNamespace::AddItem(const EquipmentInfoData& equipment, int pieces
 std::vector<Effects::EffectData> EquipmentsNamespace::GetAllActiveEffects(const EffectFilter& filter) const
 {
     std::vector<Effects::EffectData> effects;
-    const auto add = [&](const Effects::EffectData& effect) {
+    ForEachActiveEffect([&](const Effects::EffectData& effect) {
         if (!filter || filter(effect))
             effects.push_back(effect);
-    };
+    });
+    return effects;
+}
+
+void EquipmentsNamespace::ForEachActiveEffect(const std::function<void(const Effects::EffectData&)>& visit) const
+{
     for (const ActivePotionData& potion : ActivePotions)
-        std::ranges::for_each(potion.PotionData.Effects, add);
+        std::ranges::for_each(potion.PotionData.Effects, std::cref(visit));
     for (const EquipmentInfoData& item : EquippedItems)
-        std::ranges::for_each(item.Effects, add);
+        std::ranges::for_each(item.Effects, std::cref(visit));
     for (const EquipmentInfoData& item : EquippedItems)
         if (const auto extra = item.GetExtraEffect())
-            add(*extra);
-    return effects;
+            visit(*extra);
 }
 
 void EquipmentsNamespace::Broadcast()

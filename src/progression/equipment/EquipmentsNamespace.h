@@ -25,6 +25,9 @@ public:
     using EffectFilter = std::function<bool(const Effects::EffectData&)>;
     std::vector<Effects::EffectData> GetAllActiveEffects(const EffectFilter& filter = {}) const;
 
+    // The same without making a list, for what runs every frame.
+    void ForEachActiveEffect(const std::function<void(const Effects::EffectData&)>& visit) const;
+
     void Broadcast() override;
     void DecorateData(JsonObject& props) const override;
 

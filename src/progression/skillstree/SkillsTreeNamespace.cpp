@@ -2,11 +2,19 @@
 
 #include "progression/skillstree/SkillsTreeSignals.h"
 
+#include <algorithm>
+
 namespace SkillsTree {
 
 void SkillsTreeNamespace::SetSkillPoints(int value)
 {
     Store<SkillPointsBroadcastSignal>(_skillPoints, value);
+}
+
+int SkillsTreeNamespace::LevelOf(int id) const
+{
+    const auto skill = std::ranges::find(Skills, id, &SkillNodePlayerData::Id);
+    return skill == Skills.end() ? 0 : skill->Level;
 }
 
 void SkillsTreeNamespace::Broadcast()

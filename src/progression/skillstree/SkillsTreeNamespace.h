@@ -19,6 +19,8 @@ public:
     int SkillPoints() const { return _skillPoints; }
     void SetSkillPoints(int value);
 
+    int LevelOf(int id) const;
+
     void Broadcast() override;
     void DecorateData(JsonObject& props) const override;
 

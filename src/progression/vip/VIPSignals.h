@@ -9,4 +9,7 @@ struct VIPBroadcastSignal : Signal<int> {};
 struct VIPPointsBroadcastSignal : Signal<int> {};
 struct PremiumBroadcastSignal : Signal<bool> {};
 
+// Once for each level gained, with that level.
+struct PlayerVIPLevelUpSignal : Signal<int> {};
+
 } // namespace VIP

@@ -15,4 +15,13 @@ struct WorkshopUpgradeBroadcastPayload {
 };
 struct WorkshopUpgradeBroadcastSignal : Signal<WorkshopUpgradeBroadcastPayload> {};
 
+// After every press of an upgrade button, even one that bought nothing.
+struct WorkshopItemUpgradedSignalPayload {
+    WorkshopUpgradeType Type{};
+    int Combo = 0; // The levels bought.
+
+    RECORD(WorkshopItemUpgradedSignalPayload, FIELD(Type), FIELD(Combo));
+};
+struct WorkshopItemUpgradedSignal : Signal<WorkshopItemUpgradedSignalPayload> {};
+
 } // namespace Workshop

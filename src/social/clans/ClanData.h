@@ -1,14 +1,58 @@
 #pragma once
 
+#include "base/OrderedMap.h"
 #include "framework/Prelude.h"
+#include "ui/sprites/GameSprite.h"
+
+#include <vector>
 
 namespace Clans {
 
-// One clan, as the backend sends it.
-struct ClanData {
-    std::string Name;
+#define CLAN_ABILITY_TYPE_VALUES(X) X(PVPDamage) X(PVPHealth) X(PVEDamage) X(PVEHealth)
+NAMED_ENUM(ClanAbilityType, CLAN_ABILITY_TYPE_VALUES);
 
-    RECORD(ClanData, FIELD(Name));
+struct ClanAbilitiesData {
+    int LevelOf(ClanAbilityType type) const;
+
+    int PVPDamageLevel = 0;
+    int PVPHealthLevel = 0;
+    int PVEDamageLevel = 0;
+    int PVEHealthLevel = 0;
+
+    RECORD(ClanAbilitiesData, FIELD(PVPDamageLevel), FIELD(PVPHealthLevel), FIELD(PVEDamageLevel),
+        FIELD(PVEHealthLevel));
+};
+
+// One clan, as the backend sends it. Players are named by their hash ids.
+struct ClanData {
+    // The rank stars that end after this server time.
+    int CountActiveStars(std::int64_t now) const;
+
+    std::string Name;
+    std::string Description;
+    std::vector<std::int64_t> RanksTimestamp; // When each star ends, in Unix milliseconds.
+    int XP = 0;
+    std::vector<std::string> CoLeaders; // The leader too.
+    GameSprite Icon = GameSprite::None;
+    int LevelRequire = 0;
+    std::string Leader;
+    bool IsOpen = false; // Otherwise players apply and wait.
+    std::vector<std::string> Members; // Everyone, of any role.
+    std::vector<std::string> Applications;
+    ClanAbilitiesData Abilities;
+    OrderedMap<std::string, int> XPDistribution;
+
+    RECORD(ClanData, FIELD(Name), FIELD(Description), FIELD(RanksTimestamp), FIELD(XP), FIELD(CoLeaders), FIELD(Icon),
+        FIELD(LevelRequire), FIELD(Leader), FIELD(IsOpen), FIELD(Members), FIELD(Applications), FIELD(Abilities),
+        FIELD(XPDistribution));
+};
+
+// All the clans of one world.
+struct ClanResponseData {
+    OrderedMap<std::string, std::string> Players; // The clan's name, by hash id.
+    OrderedMap<std::string, ClanData> Teams;
+
+    RECORD(ClanResponseData, FIELD(Players), FIELD(Teams));
 };
 
 } // namespace Clans

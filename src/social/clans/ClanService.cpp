@@ -20,6 +20,14 @@ std::shared_ptr<const ClanData> ClanService::GetMyClan() const
     return GetPlayerClanData(_userService->User().hashUserId);
 }
 
+void ClanService::RefreshData(const ClanResponseData& response)
+{
+    _playersClanMap = response.Players;
+    _clansMap.clear();
+    for (const auto& [name, clan] : response.Teams)
+        _clansMap.Set(name, std::make_shared<const ClanData>(clan));
+}
+
 Task<> ClanService::AddClanXP(int xp)
 {
     const auto clan = GetMyClan();

@@ -2,7 +2,7 @@
 
 #include "base/OrderedMap.h"
 #include "framework/services/KGService.h"
-#include "social/clans/ClanData.h"
+#include "social/clans/ClanConfiguration.h"
 
 namespace KGInfrastructure {
 class AnalyticsService;
@@ -11,16 +11,15 @@ class UserService;
 
 namespace Clans {
 
-struct ClanConfiguration : Configuration {
-    RECORD(ClanConfiguration);
-};
-
 // The clans of the current world, and who is in which.
 class ClanService : public KGService<ClanConfiguration> {
 public:
     // Null for a player without a clan, and for everyone until the table of clans has arrived.
     std::shared_ptr<const ClanData> GetPlayerClanData(std::string_view hashId) const;
     std::shared_ptr<const ClanData> GetMyClan() const;
+
+    // Replaces the whole table.
+    void RefreshData(const ClanResponseData& response);
 
     // Gives the player's clan experience, if there is one. It shows after the next fetch.
     Task<> AddClanXP(int xp);

@@ -37,7 +37,6 @@ Element<Node> TopBar::Portrait()
     auto level = Make<kit::BoxedText>("", kit::Outlined(38), kit::Framed(LevelColor, kit::Radius::Round))
                      .Padding(14, 12)
                      .At(Anchor::BottomRight, {14, 16})
-                     .WithComponent<RichTextWrapper>(TextID::PlayerLevel)
                      .Bind(levelText);
     return kit::Tappable(Make<KGAvatarProfile>(164.0f).Bind(avatar), level)
         .Named("profileButton")

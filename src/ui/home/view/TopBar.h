@@ -6,7 +6,7 @@ namespace KGInfrastructure {
 
 class KGAvatarProfile;
 
-// The player's strip across the top of the home screen. The avatar, name, level and counters follow the player by
+// The player's strip across the top of the home screen. The avatar, name and counters follow the player by
 // themselves; the public fields are for the services that drive them.
 class TopBar : public Node {
 public:
