@@ -1,6 +1,7 @@
 #include "app/Game.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Button.h"
+#include "platform/DrawList.h"
 #include "player/liveops/LiveOpsService.h"
 #include "player/worlds/WorldsService.h"
 #include "playtest/PlayedGame.h"
