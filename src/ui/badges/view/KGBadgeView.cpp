@@ -12,6 +12,9 @@ constexpr Color LockedGrey{0.5f, 0.5f, 0.5f, 1};
 constexpr Color LockedSilhouette{0, 0, 0, 0.4f};
 constexpr Vec2 AboveTitle{0, -12};
 
+// A longer one is set smaller, and goes on a second line only if it must.
+constexpr std::size_t LongestShortTitle = 9;
+
 BoxStyle TileStyle(Color face)
 {
     return kit::Glossy({face, Lerp(face, kit::Ink, 0.4f)}, kit::Radius::Tile);
@@ -31,7 +34,7 @@ void KGBadgeView::Build()
     tile->Add(kit::Icon("ui/lock", 76).At(Anchor::Center, AboveTitle).Hidden().Bind(lockContainer));
     tile->Add(kit::RedDot().Hidden().Bind(redDot));
     tile->Add(kit::CountDot().At(Anchor::TopLeft, {-12, -12}).Hidden().Bind(counterText));
-    auto title = kit::Label().Margin({-6, -30, -6, 0}).Bind(titleText);
+    auto title = kit::Label().Wrap().Margin({-6, -30, -6, 0}).Bind(titleText);
     Add(kit::Column(tile, title, Caption().Bind(timerText), Caption().Bind(conditionText)).Spacing(0).FillWidth());
 
     SetWidth(Width);
@@ -48,6 +51,7 @@ void KGBadgeView::Initialize(const KGBadgeData& data, std::function<void()> onCl
 
     _backgroundColor = SpritesService::GetColor(data.BackgroundColor);
     titleText->SetText(data.Title);
+    titleText->SetFontSize(data.Title.size() > LongestShortTitle ? 30 : 34);
     titleText->SetColor(SpritesService::GetColor(data.BadgeTitleColor));
     timerText->SetText(data.Title);
     timerText->SetColor(SpritesService::GetColor(data.BadgeTimerColor));

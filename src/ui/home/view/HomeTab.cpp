@@ -23,7 +23,7 @@ HomeTab::HomeTab(std::string title, std::string_view iconName, bool isMain) : _t
 
     Add(kit::Icon(iconName, isMain ? 144 : 108).At(Anchor::Top, {0, -4}).Pivot(Anchor::Bottom).Bind(icon));
     Add(kit::Icon("ui/lock", 68).At(Anchor::Top, {40, 34}).Hidden().Bind(lock));
-    Add(kit::Label(_title).FontSize(isMain ? 48 : 34).At(Anchor::Bottom, {0, -12}).Bind(label));
+    Add(kit::Label(_title).FontSize(isMain ? 48 : 34).At(Anchor::Bottom, {0, isMain ? -22.0f : -12.0f}).Bind(label));
     Add(Make().Cover().Bind(notices).With(kit::RedDot().At(Anchor::TopRight, {-6, -8}).Hidden().Bind(redDot)));
 }
 
