@@ -23,7 +23,8 @@ struct BadgeServiceTest : GameTest, Owner {
         return {.EventId = {id}, .Title = {id}, .Priority = priority, .IsDynamic = true, .Location = location};
     }
 
-    Ref<KGBadgeView> Register(const KGBadgeData& data, bool red = false, Items::ItemType type = Items::ItemType::Unknown)
+    Ref<KGBadgeView> Register(const KGBadgeData& data, bool red = false,
+        Items::ItemType type = Items::ItemType::Unknown)
     {
         BadgeSlot slot;
         Badges().RegisterBadge(slot, data, [this] { ++opened; }, [red] { return red; }, type);
@@ -114,7 +115,8 @@ TEST_F(BadgeServiceTest, TheFirstRegistrationOfAnIdOutlivesADuplicate)
 TEST_F(BadgeServiceTest, TheWorldsScreenTakesAwayDynamicBadgesAndTheirRewardTargets)
 {
     const auto announceTicket = [] {
-        SignalBus::Get<TriggerHomeRewardsSignal>().Invoke({Items::ItemState::CreateItem(Items::ItemType::ArenaTicket, 1)});
+        SignalBus::Get<TriggerHomeRewardsSignal>().Invoke(
+            {Items::ItemState::CreateItem(Items::ItemType::ArenaTicket, 1)});
     };
     Register(Data('a', BadgeLocation::LobbyLeft), false, Items::ItemType::ArenaTicket);
     Register(Data('b', BadgeLocation::Menu));

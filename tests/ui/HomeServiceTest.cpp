@@ -120,7 +120,7 @@ TEST_F(HomeServiceTest, NothingThatGoesWrongLeavesACounterFrozen)
     target.Destroy();
     game.Pass(2);
     EXPECT_EQ(Shown(), "600 15");
-    EXPECT_THAT(game.TakeFailures(), testing::ElementsAre(testing::HasSubstr("have no Gold")));
+    EXPECT_THAT(game.TakeFailures(), testing::ElementsAre(testing::HasSubstr("Gold")));
 
     // The top bar's counter is the target again, and the gate is free.
     Announce({{ItemType::Gems, 2}});

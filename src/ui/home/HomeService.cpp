@@ -26,6 +26,14 @@ namespace {
 
 constexpr double MostIcons = 10;
 
+Color ColorOf(const ItemState& item)
+{
+    const Items::ItemConfig* config = item.Config();
+    if (!config)
+        throw std::out_of_range("The items' settings have no " + NameOf(item.Type));
+    return Color::FromHtml(config->ColorId).value_or(Transparent);
+}
+
 } // namespace
 
 // A reward whose counters stand still until it has landed, or is given up in any way.
@@ -149,10 +157,9 @@ Task<> HomeService::Fly(HeldReward* reward)
     if (!target)
         co_return;
 
-    _flyIn->ShowRewardsText(item.amount, White);
+    _flyIn->ShowRewardsText(item.amount, ColorOf(item));
     const int icons = static_cast<int>(std::min(item.amount, MostIcons));
-    const float countUpSeconds =
-        co_await _flyIn->Coins().Fly(target, true, icons, item.spriteId.value_or(GameSprite::None), 0);
+    const float countUpSeconds = co_await _flyIn->Coins().Fly(target, true, icons, item.SpriteId(), 0);
     reward->Release(countUpSeconds, target.Get());
 }
 
