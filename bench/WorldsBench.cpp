@@ -31,8 +31,9 @@ public:
     template <class Condition>
     void RunUntil(Condition done)
     {
+        auto due = Clock::now();
         do {
-            const auto due = Clock::now() + std::chrono::microseconds(16'667);
+            due += std::chrono::microseconds(16'667);
             const double before = ThreadMilliseconds();
             runtime.Step();
             benchmark::DoNotOptimize(runtime.Draw().commands.data());
