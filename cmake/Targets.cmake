@@ -13,6 +13,30 @@ function(egg_library name)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
 endfunction()
 
+# Precompiles the standard headers, and any further system HEADERS, for a target; that halves its build time.
+# CMake's own precompiled headers record the build folder, which would stop checkouts from sharing ccache's results.
+function(egg_precompile target)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "HEADERS;DEFINITIONS" ${ARGN})
+  list(TRANSFORM ARG_DEFINITIONS PREPEND -D)
+  set(headers algorithm array cmath coroutine deque functional map memory optional set span stdexcept string variant
+    vector fmt/core.h ${ARG_HEADERS})
+  list(TRANSFORM headers PREPEND --include=)
+  string(TOUPPER ${CMAKE_BUILD_TYPE} config)
+  separate_arguments(flags UNIX_COMMAND "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${config}}")
+  get_directory_property(options COMPILE_OPTIONS)
+  set(pch ${CMAKE_CURRENT_BINARY_DIR}/${target}.pch)
+  add_custom_command(OUTPUT ${pch} DEPFILE ${pch}.d WORKING_DIRECTORY /usr COMMENT "Precompiling headers for ${target}"
+    COMMAND ${CMAKE_CXX_COMPILER} -std=c++20 ${flags} ${options} -DFMT_SHARED ${ARG_DEFINITIONS} ${headers}
+      -fpch-instantiate-templates -Xclang -fno-pch-timestamp
+      -MD -MF ${pch}.d -x c++-header include/stdint.h -o ${pch})
+  get_target_property(sources ${target} SOURCES)
+  set_source_files_properties(${sources} PROPERTIES OBJECT_DEPENDS ${pch})
+  target_compile_options(${target} PRIVATE "SHELL:-Xclang -include-pch -Xclang ${pch}")
+endfunction()
+
 # A GoogleTest program made of FOLDERS. CTest runs it in SHARDS slices, side by side.
 function(egg_tests name)
   cmake_parse_arguments(ARG "" "SHARDS" "FOLDERS;LIBRARIES" ${ARGN})
