@@ -30,8 +30,8 @@ void RewardScreenContentView::Build()
     SetWidth(1040);
     SetHeight(560);
     SetPivot({0.5f, 0.75f});
-    Add(Egg(_look.leftFriend, 300, -10, 0.34f).At(Anchor::Bottom, {-290, -150}));
-    Add(Egg(_look.rightFriend, 300, 10, 0.41f).At(Anchor::Bottom, {290, -150}));
+    Add(Egg(_look.leftFriend, 300, -10, 0.34f).At(Anchor::Bottom, {-290, -176}));
+    Add(Egg(_look.rightFriend, 300, 10, 0.41f).At(Anchor::Bottom, {290, -176}));
     Add(Egg(_look.hero, 460, 0, 0.9f).At(Anchor::Bottom, {0, -150}));
     Add(kit::Ribbon().Size(1020, 254).Padding({160, 24, 160, 76}).At(Anchor::Bottom).Bind(contentTitle));
     contentTitle->SetStyle(kit::Outlined(112, _look.isCheerful ? kit::Gold : White));

@@ -36,8 +36,8 @@ void RewardsReceivedPopUpView::Build()
             kit::Note("Nothing this time.").Hidden().Bind(nothingText))
             .Width(920)
             .Spacing(28)
-            .Padding({44, 104, 44, 64 + kit::Lip})
-            .Margin({0, 430, 0, 0}),
+            .Padding({44, 96, 44, 64 + kit::Lip})
+            .Margin({0, 452, 0, 0}),
         kit::Column(kit::Heading("Tap to continue").Hidden().Bind(tapToContinueText),
             kit::Quiet().Hidden().Bind(autoCloseText))
             .Spacing(4)

@@ -84,7 +84,9 @@ void ChestOpenedPopUp::OnSpeedClicked()
     }
     _speedMultiplier = _speedMultiplier == 1 ? FastSpeed : TopSpeed;
     UpdateSpeedButton();
-    _gap.Renew();
+
+    // The reveal goes on inside Cancel, and must find a fresh source for its next wait.
+    std::exchange(_gap, {}).Cancel();
 }
 
 bool ChestOpenedPopUp::CanHurry() const
