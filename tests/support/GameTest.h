@@ -11,7 +11,10 @@
 // boundary caught a failure that it did not take.
 class GameTest : public testing::Test {
 protected:
-    explicit GameTest(Playtest::PlayOptions options = {}) : game(std::move(options)) {}
+    explicit GameTest(Playtest::PlayOptions options = {}) : game(std::move(options))
+    {
+        script.shotsFolder = Platform::DefaultAssetsFolder() + "/../shots";
+    }
 
     void TearDown() override
     {

@@ -27,6 +27,7 @@ TEST_F(GatesTest, AVersionThatIsNoLongerValidPutsUpTheNoticeAndEndsTheChecks)
     EXPECT_EQ(line.Sent("VersionValidation").at(0).At("Version"), Json("v1.0.7"));
 
     Get<PopUpService>().Open<EndEventPopUp>();
+    Play("wait 0.3\n shot end-event.png");
     line.Answer("VersionValidation", "True");
     Play("until NewVersionAvailablePopUp 6\n absent EndEventPopUp\n wait 0.3\n tap upgradeButton\n back");
     const std::size_t checks = line.Sent("VersionValidation").size();
@@ -51,7 +52,7 @@ TEST_F(GatesTest, TheStatusListenerWaitsForAPlayerAndEndsOnMaintenance)
     EXPECT_EQ(line.Sent("GetServerStatus").size(), 1u);
 
     line.Answer("GetServerStatus", "maintenance");
-    Play("until UnderMaintenancePopUp 6\n wait 11\n tap UnderMaintenancePopUp/confirmButton");
+    Play("until UnderMaintenancePopUp 6\n wait 11\n shot maintenance.png\n tap UnderMaintenancePopUp/confirmButton");
     EXPECT_EQ(line.Sent("GetServerStatus").size(), 2u);
     EXPECT_THAT(game.platform.device.openedLinks,
         testing::ElementsAre(Get<Social::SocialService>().Configuration.discordURL));

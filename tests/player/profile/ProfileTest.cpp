@@ -110,6 +110,7 @@ TEST_F(ProfileTest, TheFirstNamePopUpStaysUntilANameIsAccepted)
         until "Name Is Already Exist!" 1
         tap playerNameInputField
         type "Ann"
+        shot first-name.png
         tap EnterPlayerNamePopUp/confirmButton
         until "Welcome Ann!" 1
         gone EnterPlayerNamePopUp 2)");
@@ -120,7 +121,7 @@ TEST_F(ProfileTest, TheNameChooserReleasesItsOpenerWhenItCloses)
 {
     const SelectNamePopUpArgs args;
     Get<PopUpService>().Open<SelectNamePopUp>(args);
-    Play("wait 0.3\n tap okayButton");
+    Play("wait 0.3\n shot select-name.png\n tap okayButton");
     EXPECT_FALSE(args.SelectNameTask.GetTask().IsDone());
     Play("back\n gone SelectNamePopUp 1");
     EXPECT_FALSE(args.SelectNameTask.GetTask().Result());
