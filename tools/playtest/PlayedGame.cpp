@@ -3,6 +3,7 @@
 #include "app/Game.h"
 #include "base/Random.h"
 #include "platform/desktop/CurlHttp.h"
+#include "shell/links/SocialService.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -24,6 +25,8 @@ struct PlayedGame::Network {
 
 PlayedGame::PlayedGame(PlayOptions options) : platform(options.platform), _options(std::move(options))
 {
+    if (_options.termsAccepted)
+        platform.preferences.SetInt(Social::SocialService::AcceptedTermsKey, 0);
     if (!_options.serverUrl.empty()) {
         _network = std::make_unique<Network>(_options.serverUrl);
         return;

@@ -1,11 +1,17 @@
 #include "app/Scene.h"
 #include "shell/links/SocialService.h"
+#include "shell/links/view/TermsOfServicePopUp.h"
+#include "ui/popups/PopUpService.h"
 
 namespace App {
 
 void WireShell(Scene& scene)
 {
-    scene.AddService<Social::SocialService>();
+    auto& social = scene.AddService<Social::SocialService>();
+    scene.popUpService->Register<Social::TermsOfServicePopUp>();
+    scene.OnButton(ButtonID::OpenTermsOfService, [&social] { social.OpenTermsOfService(); });
+    scene.OnButton(ButtonID::OpenPrivacyPolicy, [&social] { social.OpenPrivacyPolicy(); });
+    scene.OnButton(ButtonID::OpenHelpTicket, [&social] { social.OpenHelpTicket(); });
 }
 
 } // namespace App
