@@ -4,6 +4,7 @@
 #include "base/Random.h"
 #include "platform/desktop/CurlHttp.h"
 #include "shell/links/SocialService.h"
+#include "shell/tutorials/TutorialId.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -33,11 +34,16 @@ PlayedGame::PlayedGame(PlayOptions options) : platform(options.platform), _optio
     }
     // Ids are repeatable, but differ between the devices that may share one data folder.
     const std::uint64_t idSeed = _options.seed ^ std::hash<std::string>()(_options.platform.deviceId);
+    std::vector<std::string> shownTutorials;
+    if (!_options.tutorials)
+        for (const Tutorials::TutorialId id : Base::ValuesOf<Tutorials::TutorialId>())
+            shownTutorials.emplace_back(Base::NameOf(id));
     _backend = std::make_unique<Backend::Server>(Backend::ServerOptions{.dataFolder = _options.platform.dataFolder,
         .assetsFolder = _options.platform.assetsFolder,
         .configFile = _options.configFile,
         .clock = [this] { return platform.clock.UnixMilliseconds(); },
-        .random = [random = Base::Random(idSeed)]() mutable { return random.NextBits(); }});
+        .random = [random = Base::Random(idSeed)]() mutable { return random.NextBits(); },
+        .shownTutorialsOfNewAccounts = std::move(shownTutorials)});
     platform.http.handler = [this](const Platform::HttpRequest& request) { return Serve(request); };
 }
 

@@ -3,6 +3,8 @@
 #include "shell/debug/view/DebugConsoleView.h"
 #include "shell/links/SocialService.h"
 #include "shell/links/view/TermsOfServicePopUp.h"
+#include "shell/tutorials/TutorialService.h"
+#include "shell/tutorials/view/TutorialManager.h"
 #include "ui/popups/PopUpService.h"
 
 namespace App {
@@ -14,6 +16,9 @@ void WireShell(Scene& scene)
     scene.OnButton(ButtonID::OpenTermsOfService, [&social] { social.OpenTermsOfService(); });
     scene.OnButton(ButtonID::OpenPrivacyPolicy, [&social] { social.OpenPrivacyPolicy(); });
     scene.OnButton(ButtonID::OpenHelpTicket, [&social] { social.OpenHelpTicket(); });
+
+    auto& tutorials = scene.guide.Add(Make<Tutorials::TutorialManager>().Fill());
+    scene.AddService<Tutorials::TutorialService>(tutorials);
 
     scene.AddService<Cheats::CheatsService>();
     if (scene.options.debug)
