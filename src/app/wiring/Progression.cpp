@@ -1,6 +1,8 @@
 #include "app/Scene.h"
 #include "progression/energy/EnergyService.h"
 #include "progression/equipment/EquipmentsService.h"
+#include "progression/equipment/view/EquipmentInfoPopUp.h"
+#include "progression/equipment/view/EquipmentView.h"
 #include "progression/levels/LevelsService.h"
 #include "progression/skillstree/SkillsTreeService.h"
 #include "progression/skillstree/view/SkillsTreeView.h"
@@ -24,7 +26,11 @@ void WireProgression(Scene& scene)
     scene.AddService<VIP::VipService>();
     scene.popUpService->Register<VIP::VIPInfoPopUp>();
 
-    scene.AddService<Equipments::EquipmentsService>();
+    auto& equipment = home.Page(HomeMode::Equipment).Add(Make<Equipments::EquipmentView>().Fill());
+    auto& equipments =
+        scene.AddService<Equipments::EquipmentsService>(equipment, home.Tab(HomeMode::Equipment).RedDot());
+    home.Tab(HomeMode::Equipment).LockUntil(equipments.Configuration.condition);
+    scene.popUpService->Register<Equipments::EquipmentInfoPopUp>();
 
     auto& skillsTree = scene.AddScreen(ScreenID::SkillsTreeScreen, Make<SkillsTree::SkillsTreeView>());
     scene.AddService<SkillsTree::SkillsTreeService>(skillsTree);
