@@ -4,6 +4,8 @@
 #include "progression/equipment/view/EquipmentInfoPopUp.h"
 #include "progression/equipment/view/EquipmentView.h"
 #include "progression/levels/LevelsService.h"
+#include "progression/missions/AchievementService.h"
+#include "progression/missions/view/AchievementView.h"
 #include "progression/skillstree/SkillsTreeService.h"
 #include "progression/skillstree/view/SkillsTreeView.h"
 #include "progression/vip/VipService.h"
@@ -31,6 +33,9 @@ void WireProgression(Scene& scene)
         scene.AddService<Equipments::EquipmentsService>(equipment, home.Tab(HomeMode::Equipment).RedDot());
     home.Tab(HomeMode::Equipment).LockUntil(equipments.Configuration.condition);
     scene.popUpService->Register<Equipments::EquipmentInfoPopUp>();
+
+    auto& missions = scene.AddScreen(ScreenID::AchievementScreen, Make<Achievements::AchievementView>());
+    scene.AddService<Achievements::AchievementService>(missions);
 
     auto& skillsTree = scene.AddScreen(ScreenID::SkillsTreeScreen, Make<SkillsTree::SkillsTreeView>());
     scene.AddService<SkillsTree::SkillsTreeService>(skillsTree);
