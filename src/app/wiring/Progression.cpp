@@ -3,11 +3,13 @@
 #include "progression/equipment/EquipmentsService.h"
 #include "progression/equipment/view/EquipmentInfoPopUp.h"
 #include "progression/equipment/view/EquipmentView.h"
+#include "progression/factory/FactoryService.h"
 #include "progression/levels/LevelsService.h"
 #include "progression/missions/AchievementService.h"
 #include "progression/missions/view/AchievementView.h"
 #include "progression/skillstree/SkillsTreeService.h"
 #include "progression/skillstree/view/SkillsTreeView.h"
+#include "progression/statistics/StatisticsService.h"
 #include "progression/vip/VipService.h"
 #include "progression/vip/view/VIPInfoPopUp.h"
 #include "progression/workshop/WorkshopService.h"
@@ -36,6 +38,10 @@ void WireProgression(Scene& scene)
 
     auto& missions = scene.AddScreen(ScreenID::AchievementScreen, Make<Achievements::AchievementView>());
     scene.AddService<Achievements::AchievementService>(missions);
+
+    scene.AddService<Statistics::StatisticsService>();
+    auto& factory = scene.AddService<Factory::FactoryService>();
+    scene.OnButton(ButtonID::OpenFactoryScenario, [&factory] { factory.OpenFactory(); });
 
     auto& skillsTree = scene.AddScreen(ScreenID::SkillsTreeScreen, Make<SkillsTree::SkillsTreeView>());
     scene.AddService<SkillsTree::SkillsTreeService>(skillsTree);
