@@ -115,5 +115,18 @@ TEST_F(EquipmentsServiceTest, AnOwnedIdThatTheCatalogueLostIsKeptAsSaved)
     EXPECT_EQ(Data().InventoryEquipments.at(1).Name, "Thornpiercer") << "Later records are still brought up to date.";
 }
 
+TEST_F(EquipmentsServiceTest, ExperienceRaisesTheLevelOnThePlayersCurve)
+{
+    EquipmentInfoData sword = Service().Configuration.GetEntry(114);
+    sword.Exp = 100 + 282 + 5;
+    EXPECT_TRUE(sword.TryLevelUp());
+    EXPECT_EQ(sword.Level, 3);
+    EXPECT_EQ(sword.Exp, 5);
+    EXPECT_FALSE(sword.TryLevelUp());
+
+    sword.Level = 0;
+    EXPECT_FALSE(sword.TryLevelUp()) << "Level 0 asks for nothing and stays.";
+}
+
 } // namespace
 } // namespace Equipments
