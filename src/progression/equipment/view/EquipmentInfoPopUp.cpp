@@ -21,10 +21,12 @@ EquipmentsService& Service()
 // Each effect on a line, and after each what level and stars add to the first one.
 std::string DescribeEffects(const EquipmentInfoData& piece)
 {
+    // A piece that has not grown, such as a potion, would only read "+0%".
     const auto extra = piece.GetExtraEffect();
-    const std::string suffix = extra ? fmt::format(" (<color=#{}>+{}%</color>)", Effects::RarityColorHex(extra->Rarity),
-                                           FormatNumber(extra->Value, "0.###"))
-                                     : std::string();
+    const std::string suffix = extra && extra->Value != 0
+        ? fmt::format(" (<color=#{}>+{}%</color>)", Effects::RarityColorHex(extra->Rarity),
+              FormatNumber(extra->Value, "0.###"))
+        : std::string();
     std::string text;
     for (const Effects::EffectData& effect : piece.Effects)
         text += effect.GetDescription() + suffix + "\n";
@@ -156,7 +158,11 @@ void EquipmentInfoPopUp::Fill()
         promoteSlider->SetValue(required > 0 ? std::min(1.0f, float(piece.Pieces) / float(required)) : 1);
         promotionSliderText->SetText(fmt::format("{}/{}", piece.Pieces, required));
     }
-    descriptionText->SetText(DescribeEffects(piece));
+    // The last line's break would only leave a gap under the text.
+    std::string description = DescribeEffects(piece);
+    if (description.ends_with('\n'))
+        description.pop_back();
+    descriptionText->SetText(description);
 }
 
 void EquipmentInfoPopUp::Equip()
