@@ -61,7 +61,6 @@ void WireSettings(Scene& scene)
     using enum ButtonID;
     for (const ButtonID button : {OpenInbox, OpenDailyLoginGift, OpenTermsOfService, OpenPrivacyPolicy, OpenHelpTicket})
         scene.OnButton(button, SayComingSoon);
-    scene.sideMenu->promoCodeButton->SetOnClick(SayComingSoon);
 }
 
 } // namespace App

@@ -37,6 +37,12 @@ void StoreService::Initialize()
     Subscribe<ItemPurchasedSignal>(&StoreService::OnItemPurchased);
     Subscribe<PlayerLoggedInSignal>(&StoreService::OnPlayerLoggedIn);
     Subscribe<DayMoveOnSignal>(&StoreService::OnNewDay);
+    Subscribe<InAppPurchaseSucceedSignal>(&StoreService::OnInAppPurchase);
+}
+
+void StoreService::OnInAppPurchase()
+{
+    SignalBus::Get<ReplicateStateToBackendSignal>().Invoke("in_app_purchase");
 }
 
 void StoreService::OnPlayerLoggedIn()

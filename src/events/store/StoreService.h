@@ -62,6 +62,7 @@ private:
     void OnPlayerLoggedIn();
     void OnNewDay(KGDate date);
     void OnItemPurchased();
+    void OnInAppPurchase();
     void FindFreeDeal();
 
     Injected<AnalyticsService> _analyticsService{this};

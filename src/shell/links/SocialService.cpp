@@ -14,6 +14,18 @@ void SocialService::OpenDiscord()
     Ports().preferences.Save();
 }
 
+void SocialService::OpenTiktok()
+{
+    _analyticsService->Send(AnalyticEvent::BadgeClicked, {{"type", "Tiktok"}});
+    Ports().device.OpenUrl(Configuration.tiktokURL);
+}
+
+void SocialService::OpenInstagram()
+{
+    _analyticsService->Send(AnalyticEvent::BadgeClicked, {{"type", "Instagram"}});
+    Ports().device.OpenUrl(Configuration.instagramURL);
+}
+
 void SocialService::OpenApplicationStore() const
 {
     Ports().device.OpenUrl(Configuration.googlePlayURL);

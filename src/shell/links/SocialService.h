@@ -11,9 +11,12 @@ namespace Social {
 struct SocialConfiguration : Configuration {
     std::string discordURL;
     std::string googlePlayURL;
+    std::string tiktokURL;
+    std::string instagramURL;
 
     RECORD(SocialConfiguration, REMOTE_FIELD_AS(discordURL, "DiscordURL"),
-        REMOTE_FIELD_AS(googlePlayURL, "GooglePlayURL"));
+        REMOTE_FIELD_AS(googlePlayURL, "GooglePlayURL"), REMOTE_FIELD_AS(tiktokURL, "TiktokURL"),
+        REMOTE_FIELD_AS(instagramURL, "InstagramURL"));
 };
 
 // The game's links to the outside.
@@ -23,6 +26,8 @@ public:
     static constexpr std::string_view HasSeenDiscordKey = "HasSeenDiscordRedDot";
 
     void OpenDiscord();
+    void OpenTiktok();
+    void OpenInstagram();
     void OpenApplicationStore() const;
 
 private:
