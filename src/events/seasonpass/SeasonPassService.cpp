@@ -7,6 +7,7 @@
 #include "framework/logging/KGLogService.h"
 #include "framework/time/WorldTimeSignals.h"
 #include "framework/utils/TimeFormatUtils.h"
+#include "items/ItemsSignals.h"
 #include "player/analytics/AnalyticsService.h"
 #include "player/liveops/LiveOpsNamespace.h"
 #include "player/record/KGPlayer.h"
@@ -47,6 +48,14 @@ void SeasonPassService::Initialize()
     Subscribe<PlayerLoggedInSignal>(&SeasonPassService::OnPlayerLoggedIn);
     Subscribe<SeasonPassTicketsBroadcastSignal>(&SeasonPassService::Fetch);
     Subscribe<SeasonPassLevelBroadcastSignal>(&SeasonPassService::Fetch);
+    Subscribe<Items::ItemUsedSignal>(&SeasonPassService::OnItemUsed);
+}
+
+// The gold pass has no signal of its own: an open screen learns of it here.
+void SeasonPassService::OnItemUsed(const Items::ItemState& item)
+{
+    if (item.Type == Items::ItemType::SeasonPassPremium && _view->IsOpen())
+        OpenSeasonPass();
 }
 
 void SeasonPassService::OnPlayerLoggedIn()
@@ -154,14 +163,10 @@ Task<> SeasonPassService::OpenSeasonPassAsync()
 
     const auto& tiers = Configuration.seasonPassProgressInfo;
     const int level = Data().Level();
-    if (level < std::ssize(tiers)) {
-        _view->ShowTickets(Data().Tickets(), tiers[level].ticketsRequired);
-    } else {
+    if (level >= std::ssize(tiers))
         _logService->SendLog(KGLogType::Warning, "SeasonPassService", "OpenSeasonPass",
             "Player Reach The End Of Season Pass! There is no tier after the last.");
-        _view->ShowTickets(Data().Tickets(), std::nullopt);
-    }
-    _view->ShowSeason(Data().Season(), level + 1);
+    ShowStatus();
 
     for (const SeasonPassTileInfo& tier : tiers)
         _view->AddTile().Initialize(tier);
@@ -173,6 +178,16 @@ Task<> SeasonPassService::OpenSeasonPassAsync()
     SignalBus::Get<Tutorials::StartTutorialSignal>().Invoke(Tutorials::TutorialId::SeasonPass);
 }
 
+void SeasonPassService::ShowStatus()
+{
+    const auto& tiers = Configuration.seasonPassProgressInfo;
+    const int level = Data().Level();
+    _view->ShowTickets(Data().Tickets(),
+        level < std::ssize(tiers) ? std::optional(tiers[level].ticketsRequired) : std::nullopt);
+    _view->ShowSeason(Data().Season(), level + 1);
+}
+
+// The status above the list follows the tickets too, so that a grant shows at once.
 void SeasonPassService::Fetch(int)
 {
     const auto* tiles = _view->Tiles();
@@ -184,6 +199,7 @@ void SeasonPassService::Fetch(int)
     for (std::size_t i = 0; i < tiles->size() && i < tiers.size(); ++i)
         if ((*tiles)[i])
             (*tiles)[i]->Initialize(tiers[i]);
+    ShowStatus();
     OnClaimed();
 }
 

@@ -53,7 +53,9 @@ private:
     Task<> OpenSeasonPassAsync();
     void OnPlayerLoggedIn();
     void OnClaimed();
+    void OnItemUsed(const Items::ItemState& item);
     void RollOver();
+    void ShowStatus();
 
     Injected<AnalyticsService> _analyticsService{this};
     Injected<BadgeService> _badgeService{this};

@@ -46,10 +46,12 @@ void StoreView::Build()
 
 Element<Node> StoreView::Section(std::string title, Bound<Node>& content)
 {
+    std::string name = title + "Section";
+    std::erase(name, ' ');
     return kit::Column(kit::Divider(kit::Heading(std::move(title)), kit::Lilac),
         kit::Grid(3).Align(Anchor::Left).Bind(content))
         .FillWidth()
-        .Named(title + "Section");
+        .Named(std::move(name));
 }
 
 Element<Node> StoreView::ChestPanelView(std::string title, const ChestPanel& panel, const ChestOffer& x1,
