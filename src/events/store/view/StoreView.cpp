@@ -99,18 +99,25 @@ void StoreView::ShowSeason(int season)
     _passSeasonNumber->SetText(fmt::format("Season {}", season));
 }
 
+Node& StoreView::SectionOf(StoreItemCategory category) const
+{
+    switch (category) {
+    case StoreItemCategory::DailyDeals: return *_dailyPacksContent;
+    case StoreItemCategory::GemsPacks: return *_gemsPacksContent;
+    case StoreItemCategory::GoldPacks: return *_coinsPacksContent;
+    case StoreItemCategory::FragmentsDeals: return *_fragmentsPacksContent;
+    default: throw std::invalid_argument(fmt::format("The store has no section for {}", NameOf(category)));
+    }
+}
+
 StoreItemWidget& StoreView::AddTile(StoreItemCategory category)
 {
-    const auto section = [&]() -> Node& {
-        switch (category) {
-        case StoreItemCategory::DailyDeals: return *_dailyPacksContent;
-        case StoreItemCategory::GemsPacks: return *_gemsPacksContent;
-        case StoreItemCategory::GoldPacks: return *_coinsPacksContent;
-        case StoreItemCategory::FragmentsDeals: return *_fragmentsPacksContent;
-        default: throw std::invalid_argument(fmt::format("The store has no section for {}", NameOf(category)));
-        }
-    };
-    return section().Add(Make<StoreItemWidget>());
+    return SectionOf(category).Add(Make<StoreItemWidget>());
+}
+
+void StoreView::ScrollToSection(StoreItemCategory category)
+{
+    storeScroll->ScrollTo(SectionOf(category));
 }
 
 void StoreView::ShowChestLevel(bool isEggChest, const ChestLevelState& state)

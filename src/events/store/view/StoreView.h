@@ -37,6 +37,7 @@ public:
 
     // Throws for a category that has no section.
     StoreItemWidget& AddTile(StoreItemCategory category);
+    void ScrollToSection(StoreItemCategory category);
 
     void ShowChestLevel(bool isEggChest, const ChestLevelState& state);
     void OfferChests(ChestButton button, const Items::ItemState& cost, std::function<void()> purchase);
@@ -60,6 +61,7 @@ private:
     Element<Node> ChestPanelView(std::string title, const ChestPanel& panel, const ChestOffer& x1,
         const ChestOffer& x10);
     ChestOffer OfferOf(ChestButton button);
+    Node& SectionOf(StoreItemCategory category) const;
 
     BOUND(KGRewardView, eggChest);
     BOUND(Text, eggChestLevelText);
