@@ -13,6 +13,7 @@
 #include "player/record/KGPlayer.h"
 #include "player/worlds/WorldsSignals.h"
 #include "shell/tutorials/TutorialSignals.h"
+#include "ui/badges/view/KGBadgeView.h"
 #include "ui/featureunlock/FeatureUnlockService.h"
 #include "ui/home/HomeService.h"
 #include "ui/screens/ScreenService.h"
@@ -96,7 +97,10 @@ void SeasonPassService::Tick(std::int64_t timestamp)
         return;
     }
     if (*end >= timestamp) {
-        _view->ShowTimeLeft(TimeFormatUtils::GetFactoryTimerFormat((*end - timestamp) / 1000));
+        const std::int64_t seconds = (*end - timestamp) / 1000;
+        _view->ShowTimeLeft(TimeFormatUtils::GetFactoryTimerFormat(seconds));
+        if (KGBadgeView* badge = _badgeService->GetBadge(Configuration.badgeData.EventId))
+            badge->UpdateTimer(TimeFormatUtils::GetBadgeTimerFormat(seconds));
         return;
     }
     RollOver();
