@@ -59,9 +59,8 @@ void WireSettings(Scene& scene)
 
     // Until the floors above give these entries their actions.
     using enum ButtonID;
-    for (const ButtonID button : {OpenInbox, OpenDailyLoginGift, OpenStore, OpenGoldOffers, OpenGemsOffers})
+    for (const ButtonID button : {OpenInbox, OpenDailyLoginGift})
         scene.OnButton(button, SayComingSoon);
-    scene.sideMenu->promoCodeButton->SetOnClick(SayComingSoon);
 }
 
 } // namespace App
