@@ -42,6 +42,7 @@ TEST_F(SettingsServiceTest, VibrationObeysTheScreenShakeSwitch)
 TEST_F(SettingsServiceTest, TheMenuButtonShowsTheDotsOfAClosedMenu)
 {
     EnterHome();
+    Play("set /DailyRewardsNamespace/IsEligibleToCollectDailyRewards false");
     auto& menu = dynamic_cast<SettingsMenuView&>(*game.GetRuntime().Root().Find("SettingsMenuView"));
     Get<SettingsService>().OpenSettingsMenu();
     SignalBus::Get<HomeModeChangedSignal>().Invoke(HomeMode::Stage);
