@@ -20,7 +20,8 @@ void TreasureHuntBoardView::Build()
         treasureHuntItems.emplace_back(grid->Add(Make<TreasureHuntItemView>(slot)));
 
     auto done = kit::Panel(kit::Icon(GameSprite::TreasureHuntOpenChest, 200), kit::InkHeading("Stage completed!"),
-        kit::Body("Every chest is open. The next stage opens when the timer on the badge runs out.").FillWidth())
+        kit::Body("Every chest is open. The next stage opens when the timer on the badge runs out.").FillWidth(),
+        kit::Icon("ui/clock", 96))
                     .Spacing(16)
                     .Padding(40)
                     .At(Anchor::Center)
@@ -31,7 +32,7 @@ void TreasureHuntBoardView::Build()
     Add(kit::Column(
         kit::Row(kit::InkHeading().Bind(stageText), kit::Spacer(), kit::Counter(kit::InkAmount(44).Bind(keys)))
             .FillWidth(),
-        kit::Stack(grid, done).Width(BoardWidth))
+        kit::Stack(grid, done).Size(BoardWidth))
             .Spacing(24)
             .Width(BoardWidth));
 }
@@ -40,6 +41,7 @@ void TreasureHuntBoardView::Show()
 {
     SetActive(true);
     stageCompletedContainer->SetActive(false);
+    slotsGrid->SetActive(true);
     ServiceLocator::Get<TreasureHuntService>().InitializeTreasureHunt(*this);
 }
 
@@ -61,6 +63,8 @@ void TreasureHuntBoardView::ShowKeys(int keyCount)
 
 void TreasureHuntBoardView::ShowStageCompleted()
 {
+    // The panel takes the board's place.
+    slotsGrid->SetActive(false);
     stageCompletedContainer->SetActive(true);
 }
 
