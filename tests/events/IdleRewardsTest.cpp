@@ -107,3 +107,24 @@ TEST_F(IdleRewardsTest, TheDoubleClaimWaitsForPremiumMembership)
 }
 
 } // namespace
+
+namespace {
+
+TEST(IdleRewardsConfigurationTest, MinutesAreWholeNumbersAboveNothing)
+{
+    // 0 stands for a value that the settings refuse.
+    for (const auto& [minutes, parsed] : {std::pair{Json(60), 60}, {Json("45"), 45}, {Json(1.5), 0},
+             {Json("an hour"), 0}, {Json(0), 0}, {Json(-5), 0}}) {
+        IdleRewards::IdleRewardsConfiguration settings;
+        settings.extraRewards = {
+            Items::ItemState::CreateItem(Items::ItemType::TreasureKey, 1).AddMetadata({{"minutesRequire", minutes}})};
+        if (parsed > 0) {
+            EXPECT_NO_THROW(settings.Parse()) << WriteJson(minutes);
+            EXPECT_EQ(IdleRewards::MinutesRequired(settings.extraRewards[0]), parsed);
+        } else {
+            EXPECT_THROW(settings.Parse(), std::invalid_argument) << WriteJson(minutes);
+        }
+    }
+}
+
+} // namespace

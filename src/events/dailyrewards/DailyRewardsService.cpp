@@ -54,10 +54,8 @@ void DailyRewardsService::OnNewDay(const KGDate& date)
     const int vip = Player()->GetNamespace<VIP::VIPNamespace>().VIP();
     if (vip < 1)
         return;
-    const auto& perLevel = ServiceLocator::Get<VIP::VipService>().Configuration.dailyRewardsPerVIPLevel;
-    if (std::size_t(vip) > perLevel.size())
-        throw std::out_of_range(fmt::format("DailyRewardsPerVIPLevel has no list for VIP {}", vip));
-    const std::vector<Items::ItemState> rewards = perLevel[std::size_t(vip - 1)];
+    const std::vector<Items::ItemState> rewards =
+        VIP::EntryOfLevel(ServiceLocator::Get<VIP::VipService>().Configuration.dailyRewardsPerVIPLevel, vip);
     _popUpService->Open<Items::RewardsReceivedPopUpView>(
         Items::RewardsReceivedPopUpViewArgs{"VIP Daily Rewards", rewards, Items::RewardsContextType::VIPDailyRewards});
     _analyticsService->Send(AnalyticEvent::VIPRewardsClaimed,
