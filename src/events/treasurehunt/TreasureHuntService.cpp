@@ -32,7 +32,7 @@ void TreasureHuntService::Initialize()
 void TreasureHuntService::OnPlayerLoggedIn()
 {
     _badgeService->RegisterBadge(
-        badge, Configuration.BadgeData, [this] { OpenTreasureHunt(); }, [this] { return IsAvailableChestToCollect(); },
+        _badge, Configuration.BadgeData, [this] { OpenTreasureHunt(); }, [this] { return IsAvailableChestToCollect(); },
         ItemType::TreasureKey);
     _featureUnlockService->Register({.Name = "Treasure Hunt",
         .Description = "Collect keys and unlock treasures filled with valuable loot.",
@@ -43,13 +43,13 @@ void TreasureHuntService::OnPlayerLoggedIn()
 
 void TreasureHuntService::Tick(std::int64_t timestamp)
 {
-    if (!Player() || !badge.Value || !badge.Value->Data)
+    if (!Player() || !_badge.Value || !_badge.Value->Data)
         return;
-    KGBadgeView& view = *badge.Value;
+    KGBadgeView& view = *_badge.Value;
     const std::int64_t end = Data().NextStageOpenTimestamp;
     view.Data->ShouldDisplayTimer = timestamp < end;
     if (view.Data->ShouldDisplayTimer)
-        KGBadgeViewExtensions::TryUpdateTimer(badge.Value,
+        KGBadgeViewExtensions::TryUpdateTimer(_badge.Value,
             TimeFormatUtils::GetBadgeTimerFormat((end - timestamp) / 1000));
 }
 

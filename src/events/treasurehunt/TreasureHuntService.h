@@ -47,7 +47,7 @@ private:
     Injected<NotificationService> _notificationService{this};
     Injected<PopUpService> _popUpService{this};
     Injected<WorldTimeService> _worldTimeService{this};
-    BadgeSlot badge;
+    BadgeSlot _badge;
     Ref<TreasureHuntBoardView> _currentBoard;
 
     // The stage that the board on the screen was dealt for. Taps on a board whose stage is over count for nothing.
