@@ -1,4 +1,13 @@
 #include "app/Scene.h"
+#include "events/dailyrewards/DailyRewardsService.h"
+#include "events/dailyrewards/view/DailyRewardsPopUp.h"
+#include "events/farm/FarmService.h"
+#include "events/farm/view/FarmEntrancePopUp.h"
+#include "events/idlerewards/IdleRewardsService.h"
+#include "events/idlerewards/IdleRewardsSignals.h"
+#include "events/idlerewards/view/IdleRewardsPopUp.h"
+#include "events/luckywheel/LuckyWheelService.h"
+#include "events/luckywheel/view/LuckyWheelPopUp.h"
 #include "events/promotions/PromotionsService.h"
 #include "events/promotions/view/EnterPromoCodePopUp.h"
 #include "events/promotions/view/OfferPopUps.h"
@@ -7,6 +16,8 @@
 #include "events/store/StoreService.h"
 #include "events/store/view/PurchaseConfirmPopUp.h"
 #include "events/store/view/StoreView.h"
+#include "events/treasurehunt/TreasureHuntService.h"
+#include "events/treasurehunt/view/TreasureHuntPopUpView.h"
 #include "ui/popups/PopUpService.h"
 #include "ui/settings/view/SettingsMenuView.h"
 
@@ -33,6 +44,24 @@ void WireEvents(Scene& scene)
     auto& seasonPass = scene.AddScreen(ScreenID::SeasonPassScreen, Make<SeasonPass::SeasonPassView>());
     seasonPass.OnUnlock([&promotions] { promotions.OpenGoldPassOffer(); });
     scene.AddService<SeasonPass::SeasonPassService>(seasonPass);
+
+    auto& dailyRewards = scene.AddService<DailyRewards::DailyRewardsService>(*scene.sideMenu->dailyRewardsRedIndicator);
+    scene.popUpService->Register<DailyRewards::DailyRewardsPopUp>();
+    scene.OnButton(ButtonID::OpenDailyLoginGift, [&dailyRewards] { dailyRewards.OpenDailyRewardsPopUp(true); });
+
+    scene.AddService<LuckyWheel::LuckyWheelService>();
+    scene.popUpService->Register<LuckyWheel::LuckyWheelPopUp>();
+
+    scene.AddService<IdleRewards::IdleRewardsService>();
+    scene.popUpService->Register<IdleRewards::IdleRewardsPopUp>();
+    scene.OnButton(ButtonID::OpenIdleRewards,
+        [] { SignalBus::Get<IdleRewards::OpenIdleRewardsPopUpSignal>().Invoke(); });
+
+    scene.AddService<Farm::FarmService>();
+    scene.popUpService->Register<Farm::FarmEntrancePopUp>();
+
+    scene.AddService<TreasureHunt::TreasureHuntService>();
+    scene.popUpService->Register<TreasureHunt::TreasureHuntPopUpView>();
 }
 
 } // namespace App

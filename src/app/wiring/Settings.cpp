@@ -59,7 +59,7 @@ void WireSettings(Scene& scene)
 
     // Until the floors above give these entries their actions.
     using enum ButtonID;
-    for (const ButtonID button : {OpenInbox, OpenDailyLoginGift})
+    for (const ButtonID button : {OpenInbox})
         scene.OnButton(button, SayComingSoon);
 }
 
