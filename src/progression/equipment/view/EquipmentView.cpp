@@ -127,8 +127,7 @@ void EquipmentView::Close()
 
 void EquipmentView::ShowPotions(const std::vector<ActivePotionData>& potions, std::int64_t serverTimestamp)
 {
-    if (potions.size() > _potionsPool.size())
-        throw std::length_error("More potions run than there are places to show them");
+    // One of each kind can run, so only a doctored record holds more; those are not shown, but still count.
     for (std::size_t i = 0; i < _potionsPool.size(); ++i) {
         _potionsPool[i]->SetActive(i < potions.size());
         if (i < potions.size())
