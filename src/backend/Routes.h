@@ -19,8 +19,10 @@ inline const std::string WorldTimePath = "/time";
 inline const std::string ErrorLogPath = "/logs";
 
 void AddAccountRoutes(Routes& routes);
+void AddClanRoutes(Routes& routes);
 void AddConfigurationRoutes(Routes& routes);
 void AddLiveOpsRoutes(Routes& routes);
+void AddMailRoutes(Routes& routes);
 void AddPlayerRoutes(Routes& routes);
 void AddProfanityRoutes(Routes& routes);
 void AddSinkRoutes(Routes& routes);

@@ -49,6 +49,19 @@ constexpr Sql Steps[] = {
 
     PRAGMA user_version = 1;
     )",
+    R"(
+    CREATE TABLE clans (world INTEGER PRIMARY KEY, teams TEXT NOT NULL);
+
+    CREATE TABLE mails (
+        id INTEGER PRIMARY KEY AUTOINCREMENT,
+        player INTEGER NOT NULL REFERENCES players ON DELETE CASCADE,
+        body TEXT NOT NULL,
+        claimed INTEGER NOT NULL DEFAULT 0,
+        deleted INTEGER NOT NULL DEFAULT 0);
+    CREATE INDEX mails_by_player ON mails (player);
+
+    PRAGMA user_version = 2;
+    )",
 };
 
 std::size_t StepsTaken(Database& database)

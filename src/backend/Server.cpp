@@ -20,8 +20,10 @@ const Routes& AllRoutes()
         Routes routes;
         routes.endpoints["POST /app/request"] = HandleGameRequest;
         AddAccountRoutes(routes);
+        AddClanRoutes(routes);
         AddConfigurationRoutes(routes);
         AddLiveOpsRoutes(routes);
+        AddMailRoutes(routes);
         AddPlayerRoutes(routes);
         AddProfanityRoutes(routes);
         AddSinkRoutes(routes);
