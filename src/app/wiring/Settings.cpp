@@ -59,8 +59,8 @@ void WireSettings(Scene& scene)
 
     // Until the floors above give these entries their actions.
     using enum ButtonID;
-    for (const ButtonID button : {OpenInbox, OpenDailyLoginGift, OpenTermsOfService, OpenPrivacyPolicy, OpenHelpTicket,
-             OpenStore, OpenGoldOffers, OpenGemsOffers})
+    for (const ButtonID button : {OpenDailyLoginGift, OpenTermsOfService, OpenPrivacyPolicy, OpenHelpTicket, OpenStore,
+             OpenGoldOffers, OpenGemsOffers})
         scene.OnButton(button, SayComingSoon);
     scene.sideMenu->promoCodeButton->SetOnClick(SayComingSoon);
 }
