@@ -49,6 +49,12 @@ constexpr Sql Steps[] = {
 
     PRAGMA user_version = 1;
     )",
+    R"(
+    CREATE TABLE realtime_nodes (path TEXT PRIMARY KEY, value TEXT NOT NULL, created INTEGER NOT NULL);
+    CREATE TABLE realtime_changes (revision INTEGER PRIMARY KEY, path TEXT NOT NULL);
+
+    PRAGMA user_version = 2;
+    )",
 };
 
 std::size_t StepsTaken(Database& database)

@@ -33,6 +33,7 @@ public:
 
 private:
     Task<> InitFirebase();
+    void FollowConfiguration();
     void LogUnresolved(std::string_view reason) const;
 
     DependencyCheck _checkDependencies;

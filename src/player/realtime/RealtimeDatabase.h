@@ -135,6 +135,7 @@ public:
     std::string PathText() const;
 
 protected:
+    friend class DatabaseReference;
     DatabaseQuery(std::shared_ptr<RealtimeClient> client, std::vector<std::string> path, int limitToLast)
         : _client(std::move(client)), _path(std::move(path)), _limitToLast(limitToLast)
     {
