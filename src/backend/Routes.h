@@ -17,6 +17,7 @@ struct Routes {
 // The paths that the configuration hands to clients.
 inline const std::string WorldTimePath = "/time";
 inline const std::string ErrorLogPath = "/logs";
+inline const std::string RealtimePath = "/realtime"; // Its endpoints answer every path below it.
 
 void AddAccountRoutes(Routes& routes);
 void AddClanRoutes(Routes& routes);
@@ -25,6 +26,7 @@ void AddLiveOpsRoutes(Routes& routes);
 void AddMailRoutes(Routes& routes);
 void AddPlayerRoutes(Routes& routes);
 void AddProfanityRoutes(Routes& routes);
+void AddRealtimeRoutes(Routes& routes);
 void AddSinkRoutes(Routes& routes);
 void AddWorldTimeRoutes(Routes& routes);
 
