@@ -1,5 +1,6 @@
 #include "app/Scene.h"
 #include "social/arena/ArenaService.h"
+#include "social/chat/ChatService.h"
 #include "social/clans/ClanService.h"
 #include "social/clans/view/ClanView.h"
 #include "social/mailbox/MailBoxService.h"
@@ -16,6 +17,7 @@ namespace App {
 void WireSocial(Scene& scene)
 {
     scene.AddService<Profanity::ProfanityService>(scene.options.serverUrl);
+    scene.AddService<Chat::ChatService>();
     auto& clanView = scene.home->Page(HomeMode::Clan).Add(Make<Clans::ClanView>().Fill());
     auto& clans = scene.AddService<Clans::ClanService>(clanView);
     scene.home->Tab(HomeMode::Clan).LockUntil(clans.Configuration.condition);

@@ -19,6 +19,7 @@
 #include "player/worlds/WorldsSignals.h"
 #include "progression/levels/LevelNamespace.h"
 #include "shell/tutorials/TutorialSignals.h"
+#include "social/chat/ChatService.h"
 #include "social/clans/ClanRequests.h"
 #include "social/clans/ClanSignals.h"
 #include "social/clans/view/ClanView.h"
@@ -733,7 +734,10 @@ void ClanService::OpenClanInfo()
     view.editLevelRequiredButton->SetOnClick([this] { EditLevelRequired().Forget(); });
     view.switchTeamTypeButton->SetOnClick([this] { SwitchClanType().Forget(); });
     view.sendMessageButton->SetOnClick([this] { SendChatMessage().Forget(); });
+    view.messageField->SetOnSubmit([this](const std::string&) { SendChatMessage().Forget(); });
     ShowMembers(false);
+    _chatService->OpenChat(Chat::ChatType::Clan, *view.messagesContainer, *view.messageScrollRect,
+        *view.noMessagesContainer);
 }
 
 void ClanService::ShowMembers(bool applications)
@@ -796,15 +800,17 @@ void ClanService::OpenChat()
 {
     ClanView& view = *_view;
     view.ShowTab(*view.chatContainer);
+    view.messageScrollRect->SetOffset(std::numeric_limits<float>::max());
     view.clanMembersButton->SetSelected(false);
     view.applicationsClanButton->SetSelected(false);
     view.rankUpContainer->SetActive(false);
 }
 
-// Chat comes with the realtime database.
 Task<> ClanService::SendChatMessage()
 {
-    co_return;
+    std::string text = _view->messageField->GetText();
+    _view->messageField->SetText("");
+    co_await _chatService->Send(std::move(text));
 }
 
 void ClanService::ShowStarTooltip(int index)

@@ -19,6 +19,10 @@ class WorldTimeService;
 struct PlayerMetadata;
 } // namespace KGInfrastructure
 
+namespace Chat {
+class ChatService;
+}
+
 namespace Profanity {
 class ProfanityService;
 }
@@ -135,6 +139,7 @@ private:
     Injected<WorldTimeService> _worldTimeService{this};
     Injected<FeatureUnlockService> _featureUnlockService{this};
     Injected<Profanity::ProfanityService> _profanityService{this};
+    Injected<Chat::ChatService> _chatService{this};
     Ref<ClanView> _view;
 
     OrderedMap<std::string, std::string> _playersClanMap; // The clan's name, by hash id.

@@ -1,5 +1,7 @@
 #include "social/clans/ClanService.h"
 
+#include "social/chat/ChatService.h"
+
 #include "player/accounts/UserService.h"
 #include "player/record/CoreCurrencyNamespace.h"
 #include "player/record/KGPlayer.h"
@@ -67,9 +69,11 @@ TEST_F(ClanServiceTest, AnAnswerThatCantBeReadChargesNothingAndKeepsTheTable)
         EXPECT_EQ(Clans().GetMyClan(), nullptr) << answer;
     }
 
+    EXPECT_FALSE(Get<Chat::ChatService>().ChannelOf(Chat::ChatType::Clan)) << "no clan, no channel";
     line.Restore("CreateClan");
     Finish(Clans().CreateClan());
     ASSERT_NE(Clans().GetMyClan(), nullptr);
+    EXPECT_EQ(Get<Chat::ChatService>().ChannelOf(Chat::ChatType::Clan)->PathText(), "Servers/3/ClanChats/Owls");
     EXPECT_EQ(Gems(), 1500);
 
     line.Answer("RankUpClan", "<html>");
