@@ -423,11 +423,44 @@ Response ApplyToClan(Call& call)
     });
 }
 
-void LeaveOwnClan(ClanTable& table, Clan& clan, const std::string& hashId)
+// The clan's name is one key of the chat's path, with what a key can't hold written as %XX, as the game writes it.
+std::string ChatKey(std::string_view name)
+{
+    std::string key;
+    for (const char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool plain =
+            byte >= 0x20 && byte != 0x7f && std::string_view("%/.#$[]").find(c) == std::string_view::npos;
+        key += plain ? std::string(1, c) : fmt::format("%{:02X}", byte);
+    }
+    return key;
+}
+
+// A closed clan's chat goes with it.
+void RemoveChat(Call& call, int world, std::string_view name)
+{
+    const Json format = call.settings.Game("ChatConfiguration", "ClansChatRef");
+    if (!format.IsString())
+        return;
+    std::vector<std::string> keys;
+    for (std::string_view rest = format.AsString(); !rest.empty();) {
+        const std::size_t slash = std::min(rest.find('/'), rest.size());
+        const std::string_view segment = rest.substr(0, slash);
+        keys.push_back(segment == "{0}" ? std::to_string(world)
+                : segment == "{1}"      ? ChatKey(name)
+                                        : std::string(segment));
+        rest.remove_prefix(std::min(slash + 1, rest.size()));
+    }
+    RemoveRealtimeNode(call.Db(), keys);
+}
+
+void LeaveOwnClan(Call& call, int world, ClanTable& table, Clan& clan, const std::string& hashId)
 {
     clan.Leave(hashId);
-    if (clan.members.empty())
-        table.Dissolve(std::string(clan.name));
+    if (!clan.members.empty())
+        return;
+    RemoveChat(call, world, clan.name);
+    table.Dissolve(std::string(clan.name));
 }
 
 Response LeaveClan(Call& call)
@@ -435,7 +468,7 @@ Response LeaveClan(Call& call)
     return Mutate(call, "You have left the clan.", [&](ClanTable& table, int world) {
         const Actor actor = ActorOf(call, world);
         if (Clan* clan = table.ClanOf(actor.hashId))
-            LeaveOwnClan(table, *clan, actor.hashId);
+            LeaveOwnClan(call, world, table, *clan, actor.hashId);
     });
 }
 
@@ -447,7 +480,7 @@ Response DeleteClan(Call& call)
         Clan* clan = table.Find(call.Text("ClanName"));
         if (!clan && !table.ClanOf(actor.hashId))
             return;
-        LeaveOwnClan(table, OwnClan(table, actor, call.Text("ClanName")), actor.hashId);
+        LeaveOwnClan(call, world, table, OwnClan(table, actor, call.Text("ClanName")), actor.hashId);
     });
 }
 

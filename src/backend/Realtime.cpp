@@ -288,6 +288,17 @@ Response Delete(Call& call)
 
 } // namespace
 
+void RemoveRealtimeNode(Database& database, const std::vector<std::string>& keys)
+{
+    NodePath path;
+    for (const std::string& key : keys) {
+        if (!IsValidKey(key))
+            return;
+        path = path.Child(key);
+    }
+    Write(database, path, nullptr, LatestRevision(database) + 1);
+}
+
 void AddRealtimeRoutes(Routes& routes)
 {
     routes.endpoints["GET " + RealtimePath + "/"] = Get;

@@ -3,6 +3,7 @@
 #include "backend/Call.h"
 
 #include <map>
+#include <vector>
 
 namespace Backend {
 
@@ -27,6 +28,9 @@ void AddMailRoutes(Routes& routes);
 void AddPlayerRoutes(Routes& routes);
 void AddProfanityRoutes(Routes& routes);
 void AddRealtimeRoutes(Routes& routes);
+
+// Deletes a node of the realtime database and all below it, for the backend's own rules. Invalid keys delete nothing.
+void RemoveRealtimeNode(Database& database, const std::vector<std::string>& keys);
 void AddSinkRoutes(Routes& routes);
 void AddWorldTimeRoutes(Routes& routes);
 

@@ -185,9 +185,20 @@ TEST_F(ClansTest, ALeavingLeaderHandsOverAndTheLastOneOutClosesTheClan)
     Clan(bob, "LeaveClan", {});
     EXPECT_EQ(Owls()["Leader"], cy.hashId);
     EXPECT_EQ(Owls()["CoLeaders"], Base::JsonArray{cy.hashId});
+    Write("settings/ChatConfiguration.json", R"({"ClansChatRef": "Servers/{0}/ClanChats/{1}"})");
+    const auto chat = [this](std::string method, std::string body = {}) {
+        return server
+            ->Handle({.method = std::move(method),
+                .url = "http://game.test/realtime/Servers/1/ClanChats/Owls.json",
+                .body = std::move(body)})
+            .body;
+    };
+    chat("POST", R"("Hoot")");
+    ASSERT_NE(chat("GET"), "null");
     Clan(cy, "LeaveClan", {});
     EXPECT_EQ(Clan(cy, "LeaveClan", {})["status"], "success") << "a repeat";
     EXPECT_FALSE(Table()["Teams"].Contains("Owls"));
+    EXPECT_EQ(chat("GET"), "null") << "its chat went with it";
 }
 
 TEST_F(ClansTest, RankStarsGoToTheDevicesClanAndRunOut)

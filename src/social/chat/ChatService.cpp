@@ -1,5 +1,6 @@
 #include "social/chat/ChatService.h"
 
+#include "base/Ascii.h"
 #include "framework/json/KGJsonConvert.h"
 #include "framework/logging/KGLogService.h"
 #include "player/accounts/UserService.h"
@@ -21,16 +22,6 @@ namespace Chat {
 namespace {
 
 constexpr int MessagesShown = 50;
-
-std::string_view TrimBlanks(std::string_view text)
-{
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
-    while (!text.empty() && blank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && blank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
 
 } // namespace
 
@@ -124,7 +115,7 @@ void ChatService::OnMessage(const DatabaseEvent& event)
         if (const auto known = _worldsService->GetPlayerMetadata(hashId))
             metadata = *known;
         const bool own = hashId == _userService->User().hashUserId;
-        _currentContainer->Add(Make<ChatPlayerMessageView>(own)).Initialize(metadata, TrimBlanks(message->Message));
+        _currentContainer->Add(Make<ChatPlayerMessageView>(own)).Initialize(metadata, Ascii::Trim(message->Message));
     } else {
         _currentContainer->Add(Make<ChatSystemMessageView>()).Initialize(message->Message);
     }
@@ -140,7 +131,7 @@ Task<> ChatService::ScrollToBottom()
 
 Task<> ChatService::Send(std::string message)
 {
-    const std::string text(TrimBlanks(message));
+    const std::string text(Ascii::Trim(message));
     if (text.empty() || !_listenerRef)
         co_return;
     const DatabaseReference channel = *_listenerRef;

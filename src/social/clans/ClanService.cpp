@@ -46,16 +46,6 @@ constexpr std::string_view RankingDomain = "Leaderboard";
 const std::string SomethingWentWrong = "Something went wrong...";
 const std::string Inappropriate = "Inappropriate language is not allowed";
 
-std::string_view TrimBlanks(std::string_view text)
-{
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
-    while (!text.empty() && blank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && blank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
 // Digits only: no sign, no blanks inside.
 std::optional<int> ParseWholeNumber(std::string_view text)
 {
@@ -517,7 +507,7 @@ Task<> ClanService::EditLevelRequired()
     const auto text = co_await AskKeyboard({.text = std::to_string(clan->LevelRequire),
         .type = Platform::KeyboardType::NumberPad,
         .placeholder = "Edit Level Required"});
-    const std::optional<int> level = text ? ParseWholeNumber(TrimBlanks(*text)) : std::nullopt;
+    const std::optional<int> level = text ? ParseWholeNumber(Ascii::Trim(*text)) : std::nullopt;
     if (IsStale(world) || !level || *level < 0)
         co_return;
     Analytics("set_clan_level_required", {{"new_level_require", *level}});
@@ -579,7 +569,7 @@ void ClanService::LoadSuitableScreen()
 
 std::vector<std::string> ClanService::FindClans(std::string_view search) const
 {
-    const std::string wanted = Ascii::ToLower(TrimBlanks(search));
+    const std::string wanted = Ascii::ToLower(Ascii::Trim(search));
     std::vector<std::string> found;
     for (const std::string& name : _sortedClans)
         if (Ascii::ToLower(name).find(wanted) != std::string::npos)
