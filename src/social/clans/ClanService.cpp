@@ -748,9 +748,12 @@ void ClanService::ShowMembers(bool applications)
     const auto summary = [this](const std::string& id) {
         if (const auto found = _worldsService->GetPlayerMetadata(id))
             return *found;
-        PlayerMetadata stand_in;
-        stand_in.hashUserId = id;
-        return stand_in;
+        // Someone whose summary this world doesn't have: shown with the first avatar, as a new player looks.
+        PlayerMetadata standIn;
+        standIn.hashUserId = id;
+        standIn.level = 1;
+        standIn.avatarID = GameSprite::Avatar1;
+        return standIn;
     };
     if (applications) {
         view.noApplicationsContainer->SetActive(clan->Applications.empty());
