@@ -46,6 +46,7 @@ Response GetGameConfiguration(Call& call)
     };
     offer("WorldTimeConfiguration", "WorldTimeApiURL", WorldTimePath);
     offer("CoralogixConfiguration", "CoralogixApiUrl", ErrorLogPath);
+    offer("FirebaseConfiguration", "DatabaseUrl", RealtimePath);
     // The client reports an error for a switch that is missing from a class that the document mentions.
     document["CoralogixConfiguration"]["ServiceToggle"] = call.settings.Game("CoralogixConfiguration", "ServiceToggle");
     return JsonResponse(document.ToString());

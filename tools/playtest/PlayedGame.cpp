@@ -105,7 +105,8 @@ bool PlayedGame::StepUntil(const std::function<bool()>& condition, double second
 Platform::HttpReply PlayedGame::Serve(const Platform::HttpRequest& request)
 {
     Backend::Response response = _backend->Handle({request.method, request.url, request.headers, request.body});
-    return Platform::HttpReply::Answer(response.status, std::move(response.body));
+    response.headers.emplace_back("Content-Type", response.contentType);
+    return Platform::HttpReply::Answer(response.status, std::move(response.body), std::move(response.headers));
 }
 
 std::vector<std::string> PlayedGame::TakeFailures()

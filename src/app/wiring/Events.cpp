@@ -8,6 +8,8 @@
 #include "events/idlerewards/view/IdleRewardsPopUp.h"
 #include "events/luckywheel/LuckyWheelService.h"
 #include "events/luckywheel/view/LuckyWheelPopUp.h"
+#include "events/pirate/PirateService.h"
+#include "events/pirate/view/PirateView.h"
 #include "events/promotions/PromotionsService.h"
 #include "events/promotions/view/EnterPromoCodePopUp.h"
 #include "events/promotions/view/OfferPopUps.h"
@@ -18,10 +20,30 @@
 #include "events/store/view/StoreView.h"
 #include "events/treasurehunt/TreasureHuntService.h"
 #include "events/treasurehunt/view/TreasureHuntPopUpView.h"
+#include "ui/badges/view/BadgesView.h"
+#include "ui/badges/view/KGBadgeView.h"
+#include "ui/home/view/HomeView.h"
 #include "ui/popups/PopUpService.h"
 #include "ui/settings/view/SettingsMenuView.h"
 
 namespace App {
+namespace {
+
+// The pirates' way in stands in the stage's lower right corner, and works like a button of the home screen.
+void WirePirates(Scene& scene)
+{
+    auto& view = scene.AddScreen(ScreenID::PirateScreen, Make<Pirate::PirateView>());
+    auto& pirates = scene.AddService<Pirate::PirateService>(view);
+    scene.OnButton(ButtonID::OpenPirate, [&pirates] { pirates.OpenPirate().Forget(); });
+    const ButtonsService& buttons = *scene.buttonsService;
+    scene.home->Badges()
+        .PlaceBadge(BadgeSpot::BottomRight)
+        .Initialize(
+            pirates.Configuration.badgeData, [&buttons] { buttons.GetButtonAction(ButtonID::OpenPirate)(); },
+            [] { return false; });
+}
+
+} // namespace
 
 void WireEvents(Scene& scene)
 {
@@ -62,6 +84,8 @@ void WireEvents(Scene& scene)
 
     scene.AddService<TreasureHunt::TreasureHuntService>();
     scene.popUpService->Register<TreasureHunt::TreasureHuntPopUpView>();
+
+    WirePirates(scene);
 }
 
 } // namespace App
