@@ -2,6 +2,7 @@
 
 #include "backend/Routes.h"
 #include "backend/Text.h"
+#include "backend/Tournaments.h"
 
 #include <charconv>
 
@@ -15,6 +16,7 @@ Json Content(Call& call)
 {
     Json content = call.settings.Overrides();
     content.AsObject().Erase(Settings::RulesClass);
+    RollTournaments(call.settings, call.now, content);
     return content;
 }
 
