@@ -116,6 +116,7 @@ void LeaderboardService::OpenLeaderboard(bool isClanCategory)
     } else {
         ShowRanking(list, LiveOpsDomain::Leaderboard, Configuration.ScoreSprite, rowHeight, 0);
     }
+    view.emptyText->SetActive(list.totalNumberItem <= 0);
 }
 
 void LeaderboardService::MoveToCurrentPlayer()

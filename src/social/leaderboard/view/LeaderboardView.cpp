@@ -15,9 +15,9 @@ Element<Node> Countdown(std::string caption, Bound<Text>& time)
 }
 
 // The list over the player's own row, and the way back.
-Element<Node> RankedBody(Bound<kit::ReelScrollView>& list, Bound<LeaderboardPlayerTile>& own)
+Element<Node> RankedBody(Bound<kit::ReelScrollView>& list, Bound<LeaderboardPlayerTile>& own, Element<Node> empty)
 {
-    auto body = kit::Column(Make<kit::ReelScrollView>().Fill().Bind(list),
+    auto body = kit::Column(kit::Stack(Make<kit::ReelScrollView>().Fill().Bind(list), std::move(empty)).Fill(),
         kit::Stack(Make<LeaderboardPlayerTile>().Bind(own)).FillWidth())
                     .Spacing(16)
                     .Padding({kit::ScreenMargin, 16, kit::ScreenMargin, 0})
@@ -39,7 +39,9 @@ void LeaderboardView::Build()
                     .Spacing(16)
                     .FillWidth()
                     .Padding({kit::ScreenMargin, 16, kit::ScreenMargin, 0});
-    Add(kit::Page().With(std::move(header), std::move(tabs), RankedBody(leaderboard, currentPlayerTile)));
+    auto empty = kit::LightBody("No clans on this world yet").Align(Anchor::Center).Hidden().Bind(emptyText);
+    Add(kit::Page().With(std::move(header), std::move(tabs),
+        RankedBody(leaderboard, currentPlayerTile, std::move(empty))));
 }
 
 void TournamentView::Build()
@@ -47,7 +49,7 @@ void TournamentView::Build()
     auto header = kit::Header("scenery/header-tournament")
                       .With(kit::Title().Bind(titleText), Countdown("Ends in", timeLeftText),
                           kit::Label("Win duels to score points").FontSize(32));
-    Add(kit::Page().With(std::move(header), RankedBody(leaderboard, currentPlayerTile)));
+    Add(kit::Page().With(std::move(header), RankedBody(leaderboard, currentPlayerTile, kit::Stack().Hidden())));
 }
 
 } // namespace Leaderboard

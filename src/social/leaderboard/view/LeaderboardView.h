@@ -17,6 +17,7 @@ public:
     BOUND(kit::ReelScrollView, leaderboard);
     BOUND(Text, timeLeftText);
     BOUND(Text, descriptionText);
+    BOUND(Text, emptyText); // Over a list without entries.
     BOUND(LeaderboardPlayerTile, currentPlayerTile);
     BOUND(kit::TabButton, worldButton);
     BOUND(kit::TabButton, clansButton);
