@@ -1,6 +1,5 @@
 #include "social/leaderboard/LeaderboardService.h"
 
-#include "framework/logging/KGLogService.h"
 #include "framework/time/WorldTimeService.h"
 #include "framework/utils/TimeFormatUtils.h"
 #include "player/liveops/LiveOpsService.h"
@@ -9,11 +8,8 @@
 #include "social/leaderboard/view/LeaderboardPlayerTile.h"
 #include "social/leaderboard/view/LeaderboardView.h"
 #include "ui/featureunlock/FeatureUnlockService.h"
-#include "ui/home/HomeService.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/ReelScrollView.h"
-#include "ui/loader/ScreenCover.h"
-#include "ui/screens/ScreenService.h"
 
 namespace Leaderboard {
 namespace {
@@ -64,35 +60,23 @@ void LeaderboardService::OnPlayerLoggedIn()
 void LeaderboardService::OpenWorldLeaderboard()
 {
     if (_opening.IsDone())
-        _opening = Open();
+        _opening =
+            OpenRankedScreen(TransitionScreenType::Leaderboard, ScreenID::LeaderboardScreen, [this] { Build(); });
 }
 
-Task<> LeaderboardService::Open()
+void LeaderboardService::Build()
 {
-    const ScreenTransition transition(TransitionScreenType::Leaderboard);
-    const Task<> available = ToTask(WaitUntil([this] { return _liveOpsService->IsAvailable(); }));
-    co_await transition.Covered();
-    co_await available;
-    // Everything is looked up before the screen opens, since the way home is dropped while a switch runs.
-    try {
-        // The chosen tab stays bright, so a tap on it is let go by hand.
-        _view->worldButton->SetOnClick([this] {
-            if (_isClanCategory)
-                OpenLeaderboard(false);
-        });
-        _view->clansButton->SetOnClick([this] {
-            if (!_isClanCategory)
-                OpenLeaderboard(true);
-        });
-        OpenLeaderboard(false);
-        ShowOwnRow(*_view->currentPlayerTile, *_view->leaderboard, LiveOpsDomain::Leaderboard,
-            Configuration.ScoreSprite);
-        _screenService->OpenScreen(ScreenID::LeaderboardScreen);
-    } catch (const std::exception& error) {
-        if (auto* log = ServiceLocator::Find<KGLogService>())
-            log->SendLog(KGLogType::Error, "LeaderboardService", "OpenWorldLeaderboard", error.what());
-        _homeService->EnterHome();
-    }
+    // The chosen tab stays bright, so a tap on it is let go by hand.
+    _view->worldButton->SetOnClick([this] {
+        if (_isClanCategory)
+            OpenLeaderboard(false);
+    });
+    _view->clansButton->SetOnClick([this] {
+        if (!_isClanCategory)
+            OpenLeaderboard(true);
+    });
+    OpenLeaderboard(false);
+    ShowOwnRow(*_view->currentPlayerTile, *_view->leaderboard, LiveOpsDomain::Leaderboard, Configuration.ScoreSprite);
 }
 
 void LeaderboardService::OpenLeaderboard(bool isClanCategory)

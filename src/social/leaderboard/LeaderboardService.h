@@ -7,9 +7,7 @@
 
 namespace KGInfrastructure {
 class FeatureUnlockService;
-class HomeService;
 class LiveOpsService;
-class ScreenService;
 class UserService;
 class WorldTimeService;
 } // namespace KGInfrastructure
@@ -43,15 +41,13 @@ public:
     void SetClanRanking(ClanRanking ranking) { _clanRanking = std::move(ranking); }
 
 private:
-    Task<> Open();
+    void Build();
     void Tick();
     void OnPlayerLoggedIn();
 
     Injected<BadgeService> _badgeService{this};
     Injected<FeatureUnlockService> _featureUnlockService{this};
-    Injected<HomeService> _homeService{this};
     Injected<LiveOpsService> _liveOpsService{this};
-    Injected<ScreenService> _screenService{this};
     Injected<WorldTimeService> _worldTimeService{this};
     Ref<LeaderboardView> _view;
     BadgeSlot _badge;

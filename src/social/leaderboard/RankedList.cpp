@@ -1,9 +1,13 @@
 #include "social/leaderboard/RankedList.h"
 
+#include "framework/logging/KGLogService.h"
 #include "player/accounts/UserService.h"
 #include "player/liveops/LiveOpsService.h"
 #include "player/worlds/WorldsService.h"
 #include "social/leaderboard/view/LeaderboardPlayerTile.h"
+#include "ui/home/HomeService.h"
+#include "ui/loader/ScreenCover.h"
+#include "ui/screens/ScreenService.h"
 
 #include <algorithm>
 
@@ -16,6 +20,22 @@ LiveOpsService& LiveOps()
 }
 
 } // namespace
+
+Task<> OpenRankedScreen(TransitionScreenType transition, ScreenID screen, std::function<void()> build)
+{
+    const ScreenTransition cover(transition);
+    const Task<> available = ToTask(WaitUntil([] { return LiveOps().IsAvailable(); }));
+    co_await cover.Covered();
+    co_await available;
+    try {
+        build();
+        ServiceLocator::Get<ScreenService>().OpenScreen(screen);
+    } catch (const std::exception& error) {
+        if (auto* log = ServiceLocator::Find<KGLogService>())
+            log->SendLog(KGLogType::Error, "RankedList", NameOf(screen), error.what());
+        ServiceLocator::Get<HomeService>().EnterHome();
+    }
+}
 
 std::optional<Items::ItemState> RewardOfRank(const std::string& domain, int rank)
 {

@@ -1,7 +1,6 @@
 #include "social/tournaments/TournamentService.h"
 
 #include "engine/widgets/Text.h"
-#include "framework/logging/KGLogService.h"
 #include "framework/random/KGRandomService.h"
 #include "framework/signals/FrameworkSignals.h"
 #include "framework/time/WorldTimeService.h"
@@ -11,9 +10,6 @@
 #include "social/leaderboard/RankedList.h"
 #include "social/leaderboard/view/LeaderboardPlayerTile.h"
 #include "social/leaderboard/view/LeaderboardView.h"
-#include "ui/home/HomeService.h"
-#include "ui/loader/ScreenCover.h"
-#include "ui/screens/ScreenService.h"
 
 #include <algorithm>
 
@@ -119,31 +115,21 @@ std::vector<Items::ItemState> TournamentService::DoAction(TournamentActionType a
 
 void TournamentService::OpenTournament(std::string eventId)
 {
-    if (_opening.IsDone())
-        _opening = Open(std::move(eventId));
+    if (!_opening.IsDone())
+        return;
+    openedEventId = std::move(eventId);
+    _opening = Leaderboard::OpenRankedScreen(TransitionScreenType::Tournament, ScreenID::TournamentScreen,
+        [this, id = openedEventId] { Build(id); });
 }
 
-Task<> TournamentService::Open(std::string eventId)
+void TournamentService::Build(const std::string& eventId)
 {
-    openedEventId = eventId;
-    const ScreenTransition transition(TransitionScreenType::Tournament);
-    const Task<> available = ToTask(WaitUntil([this] { return _liveOpsService->IsAvailable(); }));
-    co_await transition.Covered();
-    co_await available;
-    // Everything is looked up before the screen opens, since the way home is dropped while a switch runs.
-    try {
-        const TournamentEventData& event = Configuration.Events.At(eventId);
-        Leaderboard::TournamentView& view = *_view;
-        view.titleText->SetText(event.EventTitle);
-        Leaderboard::ShowRanking(*view.leaderboard, eventId, event.ScoreSprite,
-            Leaderboard::LeaderboardPlayerTile::Height, 1);
-        Leaderboard::ShowOwnRow(*view.currentPlayerTile, *view.leaderboard, eventId, event.ScoreSprite);
-        _screenService->OpenScreen(ScreenID::TournamentScreen);
-    } catch (const std::exception& error) {
-        if (auto* log = ServiceLocator::Find<KGLogService>())
-            log->SendLog(KGLogType::Error, "TournamentService", "OpenTournament", error.what());
-        _homeService->EnterHome();
-    }
+    const TournamentEventData& event = Configuration.Events.At(eventId);
+    Leaderboard::TournamentView& view = *_view;
+    view.titleText->SetText(event.EventTitle);
+    Leaderboard::ShowRanking(*view.leaderboard, eventId, event.ScoreSprite, Leaderboard::LeaderboardPlayerTile::Height,
+        1);
+    Leaderboard::ShowOwnRow(*view.currentPlayerTile, *view.leaderboard, eventId, event.ScoreSprite);
 }
 
 void TournamentService::MoveToCurrentPlayer()

@@ -7,10 +7,8 @@
 #include "ui/badges/BadgeService.h"
 
 namespace KGInfrastructure {
-class HomeService;
 class KGRandomService;
 class LiveOpsService;
-class ScreenService;
 class WorldTimeService;
 } // namespace KGInfrastructure
 
@@ -44,14 +42,12 @@ public:
     void RefreshEvents();
 
 private:
-    Task<> Open(std::string eventId);
+    void Build(const std::string& eventId);
     void Tick();
 
     Injected<BadgeService> _badgeService{this};
-    Injected<HomeService> _homeService{this};
     Injected<LiveOpsService> _liveOpsService{this};
     Injected<KGRandomService> _randomService{this};
-    Injected<ScreenService> _screenService{this};
     Injected<WorldTimeService> _worldTimeService{this};
     Ref<Leaderboard::TournamentView> _view;
     struct EventBadge {
