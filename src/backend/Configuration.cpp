@@ -2,6 +2,7 @@
 
 #include "backend/Routes.h"
 #include "backend/Text.h"
+#include "backend/Tournaments.h"
 
 #include <charconv>
 
@@ -17,6 +18,8 @@ Json Content(Call& call)
 {
     Json content = call.settings.Overrides();
     content.AsObject().Erase(Settings::RulesClass);
+    RollTournaments(call.settings, call.now, content);
+    // A class that is overridden at all goes out whole, with the shipped values under the overrides.
     for (auto& [className, members] : content.AsObject()) {
         Json shipped = call.settings.ShippedGame(className);
         for (auto& [key, value] : shipped.AsObject())

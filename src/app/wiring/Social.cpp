@@ -3,6 +3,8 @@
 #include "social/chat/ChatService.h"
 #include "social/clans/ClanService.h"
 #include "social/clans/view/ClanView.h"
+#include "social/leaderboard/LeaderboardService.h"
+#include "social/leaderboard/view/LeaderboardView.h"
 #include "social/mailbox/MailBoxService.h"
 #include "social/mailbox/view/MailBoxPopUp.h"
 #include "social/profanity/ProfanityService.h"
@@ -28,7 +30,10 @@ void WireSocial(Scene& scene)
     scene.OnButton(ButtonID::OpenInbox, [&mailBox] { mailBox.OpenMailBox(); });
 
     scene.AddService<Arena::ArenaService>();
-    scene.AddService<Tournaments::TournamentService>();
+    scene.AddService<Leaderboard::LeaderboardService>(
+        scene.AddScreen(ScreenID::LeaderboardScreen, Make<Leaderboard::LeaderboardView>()));
+    scene.AddService<Tournaments::TournamentService>(
+        scene.AddScreen(ScreenID::TournamentScreen, Make<Leaderboard::TournamentView>()));
 }
 
 } // namespace App

@@ -1,4 +1,5 @@
 #include "player/liveops/LiveOpsConfiguration.h"
+#include "social/tournaments/TournamentConfiguration.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -14,6 +15,11 @@ TEST_F(LiveOpsContentTest, EveryDomainIsRankedAndRewardsUnbrokenBandsFromTheTop)
     EXPECT_THAT(settings.Domains, testing::IsSupersetOf({Leaderboard, Arena, WorldBoss}));
 
     settings.Domains.emplace_back(LiveOpsDomain::Clans);
+    // The tournaments are ranked as they start, under their own ids.
+    Tournaments::TournamentConfiguration tournaments;
+    LoadSettings(tournaments);
+    for (const Tournaments::TournamentEventData& event : tournaments.EventsData)
+        settings.Domains.push_back(event.EventId);
     for (const std::string& domain : settings.Domains) {
         SCOPED_TRACE(domain);
         int lastRank = 0;

@@ -1,0 +1,57 @@
+#include "engine/scene/Painter.h"
+#include "engine/widgets/ScrollView.h"
+#include "playtest/Script.h"
+#include "social/leaderboard/view/LeaderboardPlayerTile.h"
+#include "ui/kit/ReelScrollView.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+namespace Leaderboard {
+namespace {
+
+// The world ranking on the screen, its list filled with as many made-up players as the benchmark asks for.
+struct OpenRanking {
+    explicit OpenRanking(int players)
+    {
+        game.Start();
+        script.Run("include common/home.inc\nset /LevelNamespace/Level 5\nset /FeatureUnlockNamespace/"
+                   "AlreadySeenFeatures [\"Rankings\", \"Convert Master\"]\nrestart\ninclude common/home.inc\n"
+                   "tap LeaderboardBadge\nuntil LeaderboardView/currentPlayerTile\nwait 1.5",
+            "bench", Platform::DefaultAssetsFolder() + "/../play");
+        list = dynamic_cast<kit::ReelScrollView*>(game.GetRuntime().Root().Find("leaderboard"));
+        list->Reset();
+        list->totalNumberItem = players;
+        list->Setup(
+            0, "Leaderboard", [](const std::string&, const std::string&) { return 1234; },
+            [](const std::string&, int rank) { return "player" + std::to_string(rank); },
+            [](const std::string&, int) { return std::optional<Items::ItemState>(); }, 3, GameSprite::ArenaTrophy);
+        game.Step(2);
+    }
+
+    Playtest::PlayedGame game;
+    Playtest::Script script{game};
+    kit::ReelScrollView* list = nullptr;
+};
+
+// One frame of a steady scroll, a third of a row at a time, from end to end: update, layout and the draw list. Its cost
+// must not grow with the length of the ranking.
+void ScrollTheRanking(benchmark::State& state)
+{
+    OpenRanking ranking(int(state.range(0)));
+    auto& scroll = dynamic_cast<ScrollView&>(*ranking.list->Find("scrollRect"));
+    Node& root = ranking.game.GetRuntime().Root();
+    Painter painter;
+    for ([[maybe_unused]] auto frame : state) {
+        scroll.SetOffset(std::fmod(scroll.Offset() + ranking.list->itemSize / 3, scroll.MaximumOffset() + 1));
+        ranking.game.Step();
+        benchmark::DoNotOptimize(painter.Paint(root).commands.size());
+    }
+    state.counters["rows"] = double(ranking.list->Rows().size());
+}
+
+BENCHMARK(ScrollTheRanking)->Arg(20)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace Leaderboard
