@@ -29,11 +29,10 @@ void StoreItemWidget::Build()
     button->SetFontSize(40);
     auto picture = kit::RewardTile(PictureSize).Bind(image);
     auto name = kit::InkHeading().FontSize(36).Bind(nameText);
-    auto cover = Make<Box>(kit::Flat(kit::Ink.WithAlpha(0.72f), kit::Radius::Tile))
+    auto cover = Make<Box>(kit::Flat(kit::Ink.WithAlpha(0.5f), kit::Radius::Tile))
                      .Fill()
                      .BlockInput()
-                     .AsColumn(8)
-                     .With(kit::Icon("ui/check", 96), kit::Label("Bought"))
+                     .With(kit::Icon("ui/check", 120).At(Anchor::Center, {0, -40}))
                      .Hidden()
                      .Bind(blockBackground);
     auto best = kit::Chip("BEST", kit::Alert).At(Anchor::TopRight, {-12, -18}).Hidden().Bind(bestBadge);
@@ -70,15 +69,7 @@ void StoreItemWidget::Initialize(const StoreItem& storeItem)
     nameText->SetText(storeItem.name);
     bestBadge->SetActive(storeItem.isGoodOffer);
 
-    if (storeItem.type == StoreItemType::IAP || storeItem.IsFree()) {
-        purchaseButton->SetLabel(storeItem.type == StoreItemType::IAP ? GiftLabel : "Free");
-        priceText->SetActive(false);
-    } else {
-        const Items::ItemState& price = storeItem.price.front();
-        purchaseButton->SetLabel({});
-        priceText->SetActive(true);
-        priceText->SetCurrentWithCustomText(price, fmt::format("{:.0f}", std::abs(price.amount)));
-    }
+    ShowPrice();
 
     const bool hasBlockingRecord =
         storeItem.category == StoreItemCategory::Offers || storeItem.category == StoreItemCategory::DailyDeals;
@@ -89,6 +80,7 @@ void StoreItemWidget::Initialize(const StoreItem& storeItem)
         return;
     }
     blockBackground->SetActive(false);
+    purchaseButton->SetInteractable(true);
     if (storeItem.type == StoreItemType::NP && !storeItem.IsFree())
         purchaseButton->SetOnClick([this] {
             auto& popUps = ServiceLocator::Get<PopUpService>();
@@ -102,15 +94,33 @@ void StoreItemWidget::Initialize(const StoreItem& storeItem)
         MakeBuyable();
 }
 
+void StoreItemWidget::ShowPrice()
+{
+    if (_storeItem.type == StoreItemType::IAP || _storeItem.IsFree()) {
+        purchaseButton->SetLabel(_storeItem.type == StoreItemType::IAP ? GiftLabel : "Free");
+        priceText->SetActive(false);
+    } else {
+        const Items::ItemState& price = _storeItem.price.front();
+        purchaseButton->SetLabel({});
+        priceText->SetActive(true);
+        priceText->SetCurrentWithCustomText(price, fmt::format("{:.0f}", std::abs(price.amount)));
+    }
+}
+
 void StoreItemWidget::MakeBuyable()
 {
     blockBackground->SetActive(false);
+    purchaseButton->SetInteractable(true);
+    ShowPrice();
     purchaseButton->SetOnClick([this] { TryPurchaseItem(); });
 }
 
 void StoreItemWidget::ShowBought()
 {
     blockBackground->SetActive(true);
+    purchaseButton->SetLabel("Bought");
+    purchaseButton->SetInteractable(false);
+    priceText->SetActive(false);
     purchaseButton->SetOnClick({});
 }
 

@@ -30,6 +30,7 @@ protected:
     void Build() override;
 
 private:
+    void ShowPrice();
     void ShowBought();
     void MakeBuyable();
 
