@@ -34,18 +34,24 @@ TEST_F(PushNotificationServiceTest, TheBackgroundSchedulesTheDueRemindersAndRetu
     EXPECT_TRUE(game.platform.push.aliases.contains("user_id"));
     EXPECT_TRUE(game.platform.push.aliases.contains("hash_user_id"));
 
+    // One second is too soon for a reminder, two are not; a reminder without words is never sent.
     auto& service = Get<PushNotificationService>();
-    service.Register({"idle_rewards", [] { return 1; }});
-    const auto arena = service.Register({"arena_finished", [] { return 2; }});
+    const auto soon = service.Register({"arena_finished", [] { return 1; }});
     service.Register({"no_such_reminder", [] { return 600; }});
+    Play("background");
+    EXPECT_FALSE(Scheduled(game).contains("The arena season is over"));
+    Play("resume");
+    service.Unregister(soon);
+    const auto arena = service.Register({"arena_finished", [] { return 2; }});
 
     // Full energy is not worth a reminder; the day changes at midnight, 12 hours after the clock's noon start.
     Play("background");
     const auto seconds = Scheduled(game);
-    EXPECT_EQ(seconds,
-        (std::map<std::string, std::int64_t>{{"Your eggs miss you", 86'400},
-            {"A new day has begun", seconds.at("A new day has begun")}, {"The arena season is over", 2}}));
+    EXPECT_EQ(seconds.at("Your eggs miss you"), 86'400);
+    EXPECT_EQ(seconds.at("The arena season is over"), 2);
     EXPECT_NEAR(double(seconds.at("A new day has begun")), 12 * 3600, 60);
+    EXPECT_FALSE(seconds.contains("Energy is full!"));
+    EXPECT_EQ(seconds.size(), 4U) << "the idle rewards' reminder is the fourth";
 
     Play("resume");
     EXPECT_THAT(game.platform.notifications.sent, testing::IsEmpty());

@@ -50,7 +50,6 @@ void WireSettings(Scene& scene)
     switches(ButtonID::TurnSFX, SettingType::SFXState);
     switches(ButtonID::TurnScreenShake, SettingType::ScreenShakeState);
     switches(ButtonID::TurnNotification, SettingType::NotificationState);
-
 }
 
 } // namespace App

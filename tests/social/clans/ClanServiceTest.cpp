@@ -21,7 +21,7 @@ protected:
     void SetUp() override
     {
         EnterHome();
-        Play(R"(set /FeatureUnlockNamespace/AlreadySeenFeatures ["Clans", "Convert Master"]
+        Play(R"(include common/seen-features.inc
             set /LevelNamespace/Level 5
             set /CoreCurrencyNamespace/Gems 2000)");
     }
