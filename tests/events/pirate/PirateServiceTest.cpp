@@ -170,6 +170,22 @@ TEST_F(PirateServiceTest, ABoostBoughtWhileItRunsGainsADayFromItsEnd)
         testing::ElementsAre(PirateProductType::X5Damage, PirateProductType::IdlePirate));
 }
 
+TEST_F(PirateServiceTest, AStoreTileAsksForTheUnitsTypedInAndForNoneWhenThatIsNoNumber)
+{
+    std::vector<PirateStoreItemPurchasedClickedPayload> asked;
+    Owner listener;
+    SignalBus::Get<PirateStoreItemPurchasedClicked>().Subscribe(&listener,
+        [&](const PirateStoreItemPurchasedClickedPayload& payload) { asked.push_back(payload); });
+    Play("tap PirateBadge\n tap storeButton\n until StoreItem_hull\n tap StoreItem_hull/inputField\n erase 1\n"
+         "type \"12\"\n tap StoreItem_hull/purchaseButton\n tap StoreItem_hull/inputField\n type \"x\"\n"
+         "tap StoreItem_hull/purchaseButton");
+    EXPECT_THAT(asked,
+        testing::ElementsAre(PirateStoreItemPurchasedClickedPayload{"hull", 12},
+            PirateStoreItemPurchasedClickedPayload{"hull", 0}));
+    // Nothing takes up the request yet, so nothing is bought.
+    EXPECT_THAT(Data().PirateItemsPurchased, testing::IsEmpty());
+}
+
 TEST(RaidPlayerTileTest, FlagsFallIntoTheirBrackets)
 {
     const std::pair<std::int64_t, std::pair<std::int64_t, std::int64_t>> cases[] = {{0, {0, 100}}, {100, {0, 100}},
