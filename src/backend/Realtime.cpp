@@ -224,7 +224,8 @@ Response Stream(Call& call, const NodePath& path)
         if (!since || ChangedSince(db, path, *since))
             AddEvent(stream, "value", ReadTree(db, path).ToJson());
     } else if (kind == "child_added") {
-        const TreeNode node = ReadTree(db, path);
+        // Most visits find nothing new, which the log tells without reading the children.
+        const TreeNode node = since && !ChangedSince(db, path, *since) ? TreeNode() : ReadTree(db, path);
         std::vector<std::pair<const std::string*, const TreeNode*>> added;
         for (const auto& [key, child] : node.children) {
             if (!since || child.created > *since)

@@ -314,8 +314,13 @@ Task<TransactionResult> DatabaseReference::RunTransaction(TransactionUpdate upda
         if (step->IsAbort())
             co_return TransactionResult{.Snapshot = snapshot};
 
+        // Without the ETag the write would go over whatever is there.
+        const std::string etag = HeaderOf(response, "ETag");
+        if (etag.empty())
+            co_return TransactionResult{.Error = "The database did not say which value it showed",
+                .Snapshot = snapshot};
         Platform::HttpRequest write = JsonRequest("PUT", url, step->Value());
-        write.headers.emplace_back("If-Match", HeaderOf(response, "ETag"));
+        write.headers.emplace_back("If-Match", etag);
         response = co_await SendWebRequest(std::move(write));
         if (response.outcome == Platform::HttpOutcome::Success) {
             const std::optional<Json> stored = ValueOf(response);

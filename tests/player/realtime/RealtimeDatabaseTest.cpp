@@ -126,6 +126,20 @@ TEST_F(RealtimeDatabaseTest, AStoppedListenerHearsNoMore)
     EXPECT_FALSE(subscription.IsActive());
 }
 
+TEST_F(RealtimeDatabaseTest, AListenerMayStopItselfFromInsideItsCallback)
+{
+    for (const char* text : {"one", "two", "three"})
+        Await(Node("chat").Push(text));
+    std::vector<std::string> heard;
+    DatabaseSubscription subscription;
+    subscription = Node("chat").OnChildAdded([&](const DatabaseEvent& event) {
+        heard.push_back(event.Snapshot.Value().AsString());
+        subscription = {};
+    });
+    game.Pass(3);
+    EXPECT_THAT(heard, testing::ElementsAre("one"));
+}
+
 TEST_F(RealtimeDatabaseTest, AKeyFromOutsideIsOneSegment)
 {
     for (const std::string_view key : {"", "a/b", "..", "a.b", "x#", "$x", "[0]", "tab\there"})

@@ -89,7 +89,7 @@ Element<Node> PirateView::BoostsPanel()
         BoostRow& row = _boosts[index];
         auto active = kit::Note().Tint(kit::Violet).Hidden().Into(row.activeText);
         auto inactive = kit::Note(look.effect).Into(row.inactiveObject);
-        auto button = kit::BuyButton().Width(200).With(kit::Label("Free").FontSize(40).Into(row.priceText));
+        auto button = kit::BuyButton().Width(200).With(kit::Label("1 Day").FontSize(40).Into(row.priceText));
         button->SetInteractable(false);
         button.Into(row.button);
         rows->Add(kit::Panel(kit::Icon(look.icon, 110),
