@@ -101,8 +101,9 @@ TEST_F(IdleRewardsTest, TheDoubleClaimWaitsForPremiumMembership)
     Service().OnBadgeClicked();
     Play(R"(until IdleRewardsPopUp
         tap claimX2Button
-        until "Premium members claim double rewards!"
-        expect IdleRewardsPopUp)");
+        until PremiumPurchasePopUp
+        tap PremiumPurchasePopUp/closeButton
+        until IdleRewardsPopUp)");
     EXPECT_EQ(Held(ItemType::TreasureKey), 0);
 }
 

@@ -2,9 +2,9 @@
 
 #include "events/idlerewards/IdleRewardsSignals.h"
 #include "events/idlerewards/view/IdleRewardContainer.h"
+#include "events/promotions/PromotionsService.h"
 #include "items/view/SquareItemRewardWidget.h"
 #include "ui/kit/Kit.h"
-#include "ui/notifications/NotificationService.h"
 
 #include <algorithm>
 
@@ -99,9 +99,9 @@ void IdleRewardsPopUp::ClaimX2()
 {
     if (_squares.empty())
         return;
+    // Without premium the offer of it comes over this pop-up, which stays open behind it.
     if (!_args.IsPremium || !_args.IsPremium()) {
-        ServiceLocator::Get<NotificationService>().NotifyMessage(
-            {"Premium members claim double rewards!", ToastColor::Warning});
+        ServiceLocator::Get<Promotions::PromotionsService>().OpenPremiumOfferPopUp();
         return;
     }
     SignalBus::Get<ClaimIdleRewardsSignal>().Invoke({true});
