@@ -3,10 +3,12 @@
 #include "social/chat/ChatService.h"
 
 #include "player/accounts/UserService.h"
+#include "player/liveops/LiveOpsService.h"
 #include "player/record/CoreCurrencyNamespace.h"
 #include "player/record/KGPlayer.h"
 #include "player/saving/KGPlayerService.h"
 #include "player/worlds/WorldsService.h"
+#include "social/clans/view/ClanWidgets.h"
 #include "social/mailbox/MailBoxService.h"
 #include "support/BackendLine.h"
 #include "support/GameTest.h"
@@ -113,6 +115,21 @@ TEST_F(ClanServiceTest, AWorldSwitchForgetsTheClansAndTheMailOfTheLastWorld)
     game.Pass(25);
     EXPECT_EQ(Clans().GetMyClan(), nullptr);
     EXPECT_EQ(Clans().GetAmountOfClans(), 3);
+}
+
+TEST_F(ClanServiceTest, ARankingRowShowsTheRewardOfItsRankOnly)
+{
+    ASSERT_TRUE(game.StepUntil([] { return Clans().IsAvailable(); }, 5));
+    Get<LiveOpsService>().Configuration.Rewards.Set("Clans",
+        {{1, 1, Items::ItemState::CreateItem(Items::ItemType::Gems, 50)}});
+    for (const int rank : {1, 2}) {
+        auto tile = Make<Widgets::ClanRankTile>();
+        tile->Initialize(*Clans().GetClanByRank(rank));
+        const Node* reward = tile->Find("rewardView");
+        ASSERT_NE(reward, nullptr);
+        EXPECT_EQ(reward->IsActive(), rank == 1) << rank;
+        EXPECT_NE(tile->Find("rankText"), nullptr);
+    }
 }
 
 } // namespace
