@@ -7,6 +7,7 @@
 #include "player/record/CoreCurrencyNamespace.h"
 #include "player/record/KGPlayer.h"
 #include "player/saving/KGPlayerService.h"
+#include "player/worlds/PlayerMetadata.h"
 #include "player/worlds/WorldsService.h"
 #include "social/clans/view/ClanWidgets.h"
 #include "social/mailbox/MailBoxService.h"
@@ -129,6 +130,34 @@ TEST_F(ClanServiceTest, ARankingRowShowsTheRewardOfItsRankOnly)
         ASSERT_NE(reward, nullptr);
         EXPECT_EQ(reward->IsActive(), rank == 1) << rank;
         EXPECT_NE(tile->Find("rankText"), nullptr);
+    }
+}
+
+TEST_F(ClanServiceTest, AMemberRowOffersWhatTheViewersRoleAllows)
+{
+    auto clan = std::make_shared<ClanData>();
+    clan->Leader = "lead";
+    clan->CoLeaders = {"lead", "co", "co2"};
+    clan->Members = {"lead", "co", "co2", "plain"};
+    struct Case {
+        std::string viewer, member;
+        std::vector<std::string> offered;
+    };
+    const std::vector<Case> cases{{"lead", "co", {"promoteLeaderButton", "demoteButton", "kickButton"}},
+        {"lead", "plain", {"promoteCoLeaderButton", "kickButton"}}, {"co", "plain", {"kickButton"}}, {"co", "co2", {}},
+        {"co", "lead", {}}};
+    const std::string buttons[] = {"promoteLeaderButton", "promoteCoLeaderButton", "demoteButton", "kickButton"};
+    for (const Case& test : cases) {
+        auto row = Make<Widgets::ClanMemberView>();
+        PlayerMetadata member;
+        member.hashUserId = test.member;
+        row->Initialize(member, clan, 2, test.viewer);
+        row->OpenTooltip().Forget();
+        const bool shown = !test.offered.empty();
+        EXPECT_EQ(row->Find("tooltipContainer")->IsActive(), shown) << test.viewer << " on " << test.member;
+        for (const std::string& button : buttons)
+            EXPECT_EQ(row->Find(button)->IsActive(), std::ranges::count(test.offered, button) == 1)
+                << test.viewer << " on " << test.member << ": " << button;
     }
 }
 
