@@ -835,7 +835,13 @@ void ClanService::ShowStarTooltip(int index)
     ClanView& view = *_view;
     const std::int64_t left = (GetStarEndTimestamp(index) - _worldTimeService->GetServerTimestamp()) / 1000;
     view.clanInfoStarTooltipTimerText->SetText(TimeFormatUtils::GetBadgeTimerFormat(std::max<std::int64_t>(left, 0)));
-    view.clanInfoStarTooltip->SetActive(true);
+    // Just above the star that was tapped.
+    Node& tooltip = *view.clanInfoStarTooltip;
+    const Rect star = view.clanInfoStarsList.at(std::size_t(index))->ScreenRect();
+    const Rect card = tooltip.Parent()->ScreenRect();
+    const Vec2 at{star.x - card.x - 50, star.y - card.y - 70};
+    tooltip.EditPlacement().margin = {at.x, at.y, -at.x, -at.y};
+    tooltip.SetActive(true);
     HideStarTooltip(_starTooltip.Token()).Forget();
 }
 
