@@ -2,6 +2,8 @@
 
 #include "social/chat/ChatService.h"
 
+#include "engine/Runtime.h"
+#include "platform/Keyboard.h"
 #include "player/accounts/UserService.h"
 #include "player/liveops/LiveOpsService.h"
 #include "player/record/CoreCurrencyNamespace.h"
@@ -116,6 +118,36 @@ TEST_F(ClanServiceTest, AWorldSwitchForgetsTheClansAndTheMailOfTheLastWorld)
     game.Pass(25);
     EXPECT_EQ(Clans().GetMyClan(), nullptr);
     EXPECT_EQ(Clans().GetAmountOfClans(), 3);
+}
+
+TEST_F(ClanServiceTest, WhatTheDeviceTurnsDownIsNeverSent)
+{
+    Play(R"(tap ClanTab
+        until ClanTile
+        tap createClanButton
+        tap createClanNameField
+        type "Owls"
+        set /CoreCurrencyNamespace/Gems 10)");
+    Finish(Clans().CreateClan());
+    EXPECT_TRUE(line.Sent("CreateClan").empty()) << "too few gems";
+
+    Play("set /CoreCurrencyNamespace/Gems 2000");
+    Finish(Clans().CreateClan());
+    ASSERT_NE(Clans().GetMyClan(), nullptr);
+    for (const std::string typed : {"-3", "two", "4.5", ""}) {
+        Task<> edit = Clans().EditLevelRequired();
+        game.Step(2);
+        Ports().keyboard.Submit(typed);
+        Finish(std::move(edit));
+    }
+    EXPECT_TRUE(line.Sent("SetClanRequirements").empty());
+
+    Task<> edit = Clans().EditLevelRequired();
+    game.Step(2);
+    Ports().keyboard.Submit(" 7 ");
+    Finish(std::move(edit));
+    EXPECT_EQ(Clans().GetMyClan()->LevelRequire, 7);
+    EXPECT_EQ(line.Sent("SetClanRequirements").back().At("Description"), "") << "the rest as it was";
 }
 
 TEST_F(ClanServiceTest, ARankingRowShowsTheRewardOfItsRankOnly)
