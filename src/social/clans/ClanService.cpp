@@ -219,26 +219,45 @@ Task<> ClanService::FetchClans()
     _isAvailable = true;
 }
 
+namespace {
+
+// The answer's text, or none when the post failed.
+Task<std::optional<std::string>> TextOf(Task<PostResult> posting)
+{
+    PostResult result = co_await std::move(posting);
+    co_return result.success ? std::optional(std::move(result.Result)) : std::nullopt;
+}
+
+Task<std::optional<std::string>> TextOf(Task<std::string> posting)
+{
+    co_return co_await std::move(posting);
+}
+
+} // namespace
+
 Task<std::optional<ClanResponsePayload>> ClanService::Send(const IHttpRequest& request, Retry retry, int world,
     bool failedPostToast)
 {
-    std::string answer;
-    if (retry == Retry::UntilPosted) {
-        answer = co_await _httpService->PostUntilSuccess(request);
-    } else {
-        const PostResult result = co_await _httpService->Post(request);
-        if (!result.success) {
-            if (failedPostToast && !IsStale(world))
-                _notificationService->NotifyMessage({SomethingWentWrong, ToastColor::Failure});
-            co_return std::nullopt;
-        }
-        answer = result.Result;
-    }
+    // The request is read here, before anything waits.
+    if (retry == Retry::UntilPosted)
+        return Read(TextOf(_httpService->PostUntilSuccess(request)), world, failedPostToast);
+    return Read(TextOf(_httpService->Post(request)), world, failedPostToast);
+}
+
+Task<std::optional<ClanResponsePayload>> ClanService::Read(Task<std::optional<std::string>> posting, int world,
+    bool failedPostToast)
+{
+    const std::optional<std::string> answer = co_await std::move(posting);
     if (IsStale(world))
         co_return std::nullopt;
+    if (!answer) {
+        if (failedPostToast)
+            _notificationService->NotifyMessage({SomethingWentWrong, ToastColor::Failure});
+        co_return std::nullopt;
+    }
 
     // What can't be read, or a success without its table, is a failure: it must neither charge nor wipe anything.
-    std::optional<ClanResponsePayload> response = KGJsonConvert::TryDeserializeObject<ClanResponsePayload>(answer);
+    std::optional<ClanResponsePayload> response = KGJsonConvert::TryDeserializeObject<ClanResponsePayload>(*answer);
     if (!response || (response->Status == ClanRequestStatusType::Success && !response->Data))
         response = ClanResponsePayload{.Status = ClanRequestStatusType::Failed, .Reason = SomethingWentWrong};
     if (response->Status == ClanRequestStatusType::Failed) {
@@ -447,6 +466,8 @@ Task<> ClanService::UpgradeAbility(ClanAbilityType type)
         OpenAbilities();
 }
 
+namespace {
+
 // The keyboard's text once the player is done, or none.
 Task<std::optional<std::string>> AskKeyboard(Platform::KeyboardRequest request)
 {
@@ -457,6 +478,8 @@ Task<std::optional<std::string>> AskKeyboard(Platform::KeyboardRequest request)
         co_return std::nullopt;
     co_return keyboard.Text();
 }
+
+} // namespace
 
 Task<> ClanService::SendRequirements(std::string source, std::optional<std::string> description, int levelRequire,
     bool isOpen)
@@ -812,7 +835,13 @@ void ClanService::ShowStarTooltip(int index)
     ClanView& view = *_view;
     const std::int64_t left = (GetStarEndTimestamp(index) - _worldTimeService->GetServerTimestamp()) / 1000;
     view.clanInfoStarTooltipTimerText->SetText(TimeFormatUtils::GetBadgeTimerFormat(std::max<std::int64_t>(left, 0)));
-    view.clanInfoStarTooltip->SetActive(true);
+    // Just above the star that was tapped.
+    Node& tooltip = *view.clanInfoStarTooltip;
+    const Rect star = view.clanInfoStarsList.at(std::size_t(index))->ScreenRect();
+    const Rect card = tooltip.Parent()->ScreenRect();
+    const Vec2 at{star.x - card.x - 50, star.y - card.y - 70};
+    tooltip.EditPlacement().margin = {at.x, at.y, -at.x, -at.y};
+    tooltip.SetActive(true);
     HideStarTooltip(_starTooltip.Token()).Forget();
 }
 

@@ -126,6 +126,8 @@ private:
     // was not a readable success; a refusal has then been shown.
     Task<std::optional<ClanResponsePayload>> Send(const IHttpRequest& request, Retry retry, int world,
         bool failedPostToast = false);
+    Task<std::optional<ClanResponsePayload>> Read(Task<std::optional<std::string>> posting, int world,
+        bool failedPostToast);
     Task<> SendTarget(RequestID id, std::string source, std::string target, std::string action, std::string key);
     Task<> SendRequirements(std::string source, std::optional<std::string> description, int levelRequire, bool isOpen);
     void Analytics(std::string action, JsonObject more = {});

@@ -2,11 +2,16 @@
 
 #include "social/chat/ChatService.h"
 
+#include "engine/Runtime.h"
+#include "platform/Keyboard.h"
 #include "player/accounts/UserService.h"
+#include "player/liveops/LiveOpsService.h"
 #include "player/record/CoreCurrencyNamespace.h"
 #include "player/record/KGPlayer.h"
 #include "player/saving/KGPlayerService.h"
+#include "player/worlds/PlayerMetadata.h"
 #include "player/worlds/WorldsService.h"
+#include "social/clans/view/ClanWidgets.h"
 #include "social/mailbox/MailBoxService.h"
 #include "support/BackendLine.h"
 #include "support/GameTest.h"
@@ -113,6 +118,79 @@ TEST_F(ClanServiceTest, AWorldSwitchForgetsTheClansAndTheMailOfTheLastWorld)
     game.Pass(25);
     EXPECT_EQ(Clans().GetMyClan(), nullptr);
     EXPECT_EQ(Clans().GetAmountOfClans(), 3);
+}
+
+TEST_F(ClanServiceTest, WhatTheDeviceTurnsDownIsNeverSent)
+{
+    Play(R"(tap ClanTab
+        until ClanTile
+        tap createClanButton
+        tap createClanNameField
+        type "Owls"
+        set /CoreCurrencyNamespace/Gems 10)");
+    Finish(Clans().CreateClan());
+    EXPECT_TRUE(line.Sent("CreateClan").empty()) << "too few gems";
+
+    Play("set /CoreCurrencyNamespace/Gems 2000");
+    Finish(Clans().CreateClan());
+    ASSERT_NE(Clans().GetMyClan(), nullptr);
+    for (const std::string typed : {"-3", "two", "4.5", ""}) {
+        Task<> edit = Clans().EditLevelRequired();
+        game.Step(2);
+        Ports().keyboard.Submit(typed);
+        Finish(std::move(edit));
+    }
+    EXPECT_TRUE(line.Sent("SetClanRequirements").empty());
+
+    Task<> edit = Clans().EditLevelRequired();
+    game.Step(2);
+    Ports().keyboard.Submit(" 7 ");
+    Finish(std::move(edit));
+    EXPECT_EQ(Clans().GetMyClan()->LevelRequire, 7);
+    EXPECT_EQ(line.Sent("SetClanRequirements").back().At("Description"), "") << "the rest as it was";
+}
+
+TEST_F(ClanServiceTest, ARankingRowShowsTheRewardOfItsRankOnly)
+{
+    ASSERT_TRUE(game.StepUntil([] { return Clans().IsAvailable(); }, 5));
+    Get<LiveOpsService>().Configuration.Rewards.Set("Clans",
+        {{1, 1, Items::ItemState::CreateItem(Items::ItemType::Gems, 50)}});
+    for (const int rank : {1, 2}) {
+        auto tile = Make<Widgets::ClanRankTile>();
+        tile->Initialize(*Clans().GetClanByRank(rank));
+        const Node* reward = tile->Find("rewardView");
+        ASSERT_NE(reward, nullptr);
+        EXPECT_EQ(reward->IsActive(), rank == 1) << rank;
+        EXPECT_NE(tile->Find("rankText"), nullptr);
+    }
+}
+
+TEST_F(ClanServiceTest, AMemberRowOffersWhatTheViewersRoleAllows)
+{
+    auto clan = std::make_shared<ClanData>();
+    clan->Leader = "lead";
+    clan->CoLeaders = {"lead", "co", "co2"};
+    clan->Members = {"lead", "co", "co2", "plain"};
+    struct Case {
+        std::string viewer, member;
+        std::vector<std::string> offered;
+    };
+    const std::vector<Case> cases{{"lead", "co", {"promoteLeaderButton", "demoteButton", "kickButton"}},
+        {"lead", "plain", {"promoteCoLeaderButton", "kickButton"}}, {"co", "plain", {"kickButton"}}, {"co", "co2", {}},
+        {"co", "lead", {}}};
+    const std::string buttons[] = {"promoteLeaderButton", "promoteCoLeaderButton", "demoteButton", "kickButton"};
+    for (const Case& test : cases) {
+        auto row = Make<Widgets::ClanMemberView>();
+        PlayerMetadata member;
+        member.hashUserId = test.member;
+        row->Initialize(member, clan, 2, test.viewer);
+        row->OpenTooltip().Forget();
+        const bool shown = !test.offered.empty();
+        EXPECT_EQ(row->Find("tooltipContainer")->IsActive(), shown) << test.viewer << " on " << test.member;
+        for (const std::string& button : buttons)
+            EXPECT_EQ(row->Find(button)->IsActive(), std::ranges::count(test.offered, button) == 1)
+                << test.viewer << " on " << test.member << ": " << button;
+    }
 }
 
 } // namespace

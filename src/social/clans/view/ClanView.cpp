@@ -115,10 +115,11 @@ Element<Node> ClanView::InfoCard()
     auto stars = kit::Row().Spacing(0);
     for (int index = 0; index < StarCount; ++index) {
         Ref<Button> star;
-        stars->Add(kit::Tappable(kit::Icon("ui/star", 60)).Size(80, kit::TouchSize).Hidden().Into(star));
+        stars->Add(
+            kit::Tappable(kit::Icon("ui/star", 80)).Size(kit::TouchSize).Hidden().Named("clanInfoStar").Into(star));
         clanInfoStarsList.push_back(star);
     }
-    auto badge = kit::Column(kit::Icon(170).Bind(clanInfoIcon), std::move(stars).Height(kit::TouchSize)).Spacing(0);
+    auto badge = kit::Icon(170).Bind(clanInfoIcon);
     auto facts = kit::Grid(2).Spacing(16, 0).FillWidth().With(InfoLine(clanInfoRankText), InfoLine(clanInfoLevelText),
         InfoLine(clanInfoXPText),
         kit::Row(kit::Icon("ui/person", 40), kit::LightBody().FontSize(32).Bind(clanInfoCapacityText))
@@ -127,7 +128,8 @@ Element<Node> ClanView::InfoCard()
             .FillWidth(),
         InfoLine(clanInfoTypeText), InfoLine(clanInfoRequireLevelText));
     auto words = kit::Column(kit::Heading().FontSize(52).Align(Anchor::Left).FillWidth().Bind(clanInfoNameText),
-        kit::LightBody().Wrap().Align(Anchor::Left).FillWidth().Bind(clanInfoDescriptionText), std::move(facts))
+        kit::LightBody().Wrap().Align(Anchor::Left).FillWidth().Bind(clanInfoDescriptionText), std::move(facts),
+        std::move(stars).Height(kit::TouchSize).Align(Anchor::Left).FillWidth())
                      .Spacing(8)
                      .Align(Anchor::Left)
                      .FillWidth();
@@ -141,7 +143,7 @@ Element<Node> ClanView::InfoCard()
                     .Padding(24)
                     .Spacing(16)
                     .FillWidth();
-    card->Add(kit::Stack(std::move(tooltip)).At(Anchor::BottomLeft, {24, -130}).Hidden().Bind(clanInfoStarTooltip));
+    card->Add(kit::Stack(std::move(tooltip)).At(Anchor::TopLeft).Hidden().Bind(clanInfoStarTooltip));
     return card;
 }
 

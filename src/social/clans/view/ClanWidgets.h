@@ -127,6 +127,26 @@ private:
     BOUND(Button, applyButton);
 };
 
+// One clan of the clans ranking, with the reward of its rank. The leaderboard lists every clan with these.
+class ClanRankTile : public Node {
+public:
+    // The clan at that rank, counted from 1.
+    void Initialize(const ClanData& clanData);
+
+protected:
+    void Build() override;
+
+private:
+    BOUND(Text, rankText);
+    BOUND(Image, clanIcon);
+    BOUND(Text, clanName);
+    BOUND(Text, clanLevel);
+    BOUND(Text, clanCapacity);
+    BOUND(Text, scoreText);
+    BOUND(KGRewardView, rewardView);
+    BOUND(Box, othersClanContainer);
+};
+
 // The medal of ranks 1 to 3, the number of any other, and nothing for 0.
 Element<Node> Medals();
 void ShowMedals(Node& medals, int rank);
