@@ -31,6 +31,7 @@
 #include "shell/tutorials/TutorialSignals.h"
 #include "skills/IDuelSkillManager.h"
 #include "social/clans/ClanService.h"
+#include "social/worldboss/WorldBossService.h"
 #include "ui/animation/KGShowHideAnimationItem.h"
 #include "ui/featureunlock/FeatureUnlockService.h"
 #include "ui/home/HomeService.h"
@@ -1048,6 +1049,9 @@ Task<> DuelsService::DeactivateDuel(bool win, std::string source)
 
 void DuelsService::QuitDuels()
 {
+    // The boss's score is the damage of every fight against it, won, lost or given up.
+    if (_data && _data->currentMode == DuelMode::WorldBoss)
+        ServiceLocator::Get<WorldBoss::WorldBossService>().AddScore(int(_data->totalDamageDealt));
     CancelDuel();
     _screen->pausePopUp->SetActive(false);
     _screen->enemyBoard->DeactivateBoard();

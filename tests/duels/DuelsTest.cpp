@@ -5,6 +5,7 @@
 #include "events/farm/FarmService.h"
 #include "items/ItemsTest.h"
 #include "items/eggs/CollectionService.h"
+#include "social/worldboss/WorldBossService.h"
 
 #include <numeric>
 
@@ -222,6 +223,23 @@ TEST_F(DuelsTest, TheFarmOpponentPlantsAllItCanAtOnceAndTheFarmEndsWithItsSummar
     EXPECT_EQ(Held(ItemType::Energy), 28);
     Duels().OnLose("quit");
     Play("until \"Farm Summary\" 5");
+}
+
+TEST_F(DuelsTest, TheWorldBossStandsAloneAndEveryFightAddsItsDamageToTheScore)
+{
+    std::vector<int> scores;
+    SignalBus::Get<WorldBoss::WorldBossTotalDamageDealtSignal>().Subscribe(&listener,
+        [&scores](const WorldBoss::WorldBossTotalDamageDealtPayload& payload) { scores.push_back(payload.Amount); });
+    ASSERT_TRUE(Get<WorldBoss::WorldBossService>().EnterWorldBoss());
+    Play("until summonButton 10\nexpect enemyBoard/Slot32/hpText");
+    EXPECT_THAT(EnemyIds(), ElementsAre(101));
+    Play("tap summonButton\ndrag HolderItem0 playerBoard/Slot02\ntap startButtonFace\nwait 5");
+    const double dealt = Duel().totalDamageDealt;
+    EXPECT_GT(dealt, 0);
+    Duels().OnLose("quit");
+    Play("until enterButton 5\nabsent RewardsReceivedPopUpView");
+    EXPECT_THAT(scores, ElementsAre(int(dealt)));
+    EXPECT_EQ(Player().GetNamespace<WorldBoss::WorldBossNamespace>().WorldBossTickets, 2);
 }
 
 TEST_F(DuelsTest, TheSameSeedGivesTheSameBoardsEveryTime)

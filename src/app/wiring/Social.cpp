@@ -3,6 +3,7 @@
 #include "social/clans/ClanService.h"
 #include "social/profanity/ProfanityService.h"
 #include "social/tournaments/TournamentService.h"
+#include "social/worldboss/WorldBossService.h"
 
 namespace App {
 
@@ -12,6 +13,7 @@ void WireSocial(Scene& scene)
     scene.AddService<Clans::ClanService>();
     scene.AddService<Arena::ArenaService>();
     scene.AddService<Tournaments::TournamentService>();
+    scene.AddService<WorldBoss::WorldBossService>();
 }
 
 } // namespace App

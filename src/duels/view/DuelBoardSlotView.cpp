@@ -23,7 +23,7 @@ using KGFormatUtils::FormatCurrency;
 constexpr float ParentWidth = 5;
 constexpr double DeathSeconds = 0.2;
 constexpr int MostNumberDelayMs = 134;
-constexpr float EggSize = 132;
+constexpr float EggSize = 148;
 
 constexpr kit::Palette EnemyLook{Color::Hex(0xF2CDC8), Color::Hex(0xC69EAD)};
 constexpr kit::Palette PlayerLook{Color::Hex(0xFBEBBE), Color::Hex(0xD3B68C)};
@@ -57,7 +57,7 @@ void DuelBoardSlotView::Build()
     Add(Make<Box>(Color::Hex(0xFFE680, 0.8f), kit::Radius::Slot).Fill().Hidden().Bind(diedEffectContainer));
 
     auto picture = Make().Fill().Hidden().Bind(busyContainer);
-    picture->Add(Make<Image>().Size(EggSize).At(Anchor::Top, {0, -34}).Bind(eggImage));
+    picture->Add(Make<Image>().Size(EggSize).At(Anchor::Top, {0, -30}).Bind(eggImage));
     picture->Add(kit::Label().FontSize(30).At(Anchor::TopLeft, {10, 4}).Bind(raritySignText));
     picture->Add(Make<Box>(Color::Hex(0x8A7CFF, 0.55f), kit::Radius::Slot).Fill().Hidden().Bind(skillLocker));
     auto barColumn = Make().AsColumn(3).At(Anchor::Bottom, {0, -10}).Bind(bars);

@@ -97,7 +97,7 @@ void DuelsScreenView::Build()
     Add(kit::Tray(kit::Heading("Boosters").FontSize(48), kit::Column().Spacing(16).FillWidth().Bind(boosterList))
             .Padding(24)
             .Width(640)
-            .At(Anchor::TopRight, {-30, 1040})
+            .At(Anchor::TopRight, {-30, 960})
             .BlockInput()
             .Hidden()
             .Bind(boosterContainer));
