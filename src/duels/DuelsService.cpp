@@ -24,6 +24,7 @@
 #include "items/view/RewardsReceivedPopUpView.h"
 #include "player/PlayerSignals.h"
 #include "player/analytics/AnalyticsService.h"
+#include "player/liveops/LiveOpsService.h"
 #include "player/record/KGPlayer.h"
 #include "player/worlds/WorldsSignals.h"
 #include "progression/energy/EnergyNamespace.h"
@@ -31,6 +32,7 @@
 #include "shell/tutorials/TutorialSignals.h"
 #include "skills/IDuelSkillManager.h"
 #include "social/clans/ClanService.h"
+#include "social/tournaments/TournamentService.h"
 #include "social/worldboss/WorldBossService.h"
 #include "ui/animation/KGShowHideAnimationItem.h"
 #include "ui/featureunlock/FeatureUnlockService.h"
@@ -940,6 +942,14 @@ Task<> DuelsService::RunEggDiedAnimation(BrawlixDiedPayload payload)
         for (auto& item : Player()->GetNamespace<Equipments::EquipmentsNamespace>().EquippedItems)
             item.Exp += std::int64_t(amount);
         _notificationService->NotifyReward(killer, GameSprite::Exp, amount, 0, 1);
+        if (_data->currentMode == DuelMode::PVE || _data->currentMode == DuelMode::PVP) {
+            using Tournaments::TournamentActionType;
+            const auto action =
+                _data->currentMode == DuelMode::PVE ? TournamentActionType::PVEKill : TournamentActionType::PVPKill;
+            const auto points = ServiceLocator::Get<Tournaments::TournamentService>().DoAction(action);
+            for (std::size_t k = 0; k < points.size(); ++k)
+                _notificationService->NotifyReward(killer, points[k].SpriteId(), points[k].amount, float(k + 1), 1);
+        }
     } else {
         const double amount = (Decimal(Configuration.EnemyExpGained) * _data->enemyExpFactor * bonus).ToInt();
         _notificationService->NotifyReward(killer, GameSprite::Exp, amount, 0, 1);
@@ -1001,6 +1011,7 @@ Task<> DuelsService::DeactivateDuel(bool win, std::string source)
 
     const DuelMode mode = _data->currentMode;
     if (win && mode == DuelMode::PVE) {
+        ServiceLocator::Get<LiveOpsService>().AddScore("Leaderboard", 1);
         _progressBarService->ClaimPoints(NameOf(ProgressBarEventType::Duels), 1);
         DuelProgressData& progress = Data().Progression;
         if (progress.Wave() == Configuration.WavesPerStage)
