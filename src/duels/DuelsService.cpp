@@ -102,6 +102,7 @@ void DuelsService::Initialize()
     Subscribe<EnemyReadySignal>(&DuelsService::OnEnemyReady);
     Subscribe<DamageDealtSignal>(&DuelsService::OnDamageDealt);
     Subscribe<GenerateExternalManaSignal>(&DuelsService::OnGenerateExternalMana);
+    SubscribeSkillFactors();
 
     DuelsScreenView& screen = *_screen;
     screen.summonButton->SetOnClick([this] { Summon(); });
@@ -592,15 +593,23 @@ void DuelsService::ResetTimerScale()
 void DuelsService::SpendMana(Decimal price)
 {
     _data->currentMana -= price;
-    Blink(*_screen->currentManaContainer, *_screen->currentManaView, Red);
-    _screen->ManaToolTipContainer->Add(ToolTip::Make()).InitializeManaReduce(price.ToDouble(), ParentWidth);
+    ShowManaChange(price.ToInt(), false);
 }
 
 void DuelsService::GainMana(Decimal amount)
 {
     _data->currentMana += amount;
-    Blink(*_screen->currentManaContainer, *_screen->currentManaView, LightBlue);
-    _screen->ManaToolTipContainer->Add(ToolTip::Make()).InitializeManaIncrease(amount.ToDouble(), ParentWidth);
+    ShowManaChange(amount.ToInt(), true);
+}
+
+void DuelsService::ShowManaChange(int amount, bool gained)
+{
+    Blink(*_screen->currentManaContainer, *_screen->currentManaView, gained ? LightBlue : Red);
+    ToolTip& number = _screen->ManaToolTipContainer->Add(ToolTip::Make());
+    if (gained)
+        number.InitializeManaIncrease(amount, ParentWidth);
+    else
+        number.InitializeManaReduce(amount, ParentWidth);
 }
 
 void DuelsService::Summon()

@@ -28,6 +28,14 @@ class DuelBoosterView;
 class DuelPanelView;
 class DuelsScreenView;
 class DuelsTestAccess;
+struct BattleRushActivatedPayload;
+struct DropDiscountActivatedPayload;
+struct ManaFountainActivatedPayload;
+struct ManaSurgeActivatedPayload;
+struct ReduceEnemyManaPayload;
+struct SummonTaxActivatedPayload;
+struct SummonWeaknessActivatedPayload;
+struct SummonerBlessingActivatedPayload;
 
 // Runs every battle, one at a time, on the duel screen: the stage duels of the ladder, the arena, the world boss and
 // the farm all come in through EnterDuels. It also fills the home screen's stage tab.
@@ -102,11 +110,29 @@ private:
     void ResetTimerScale();
     void SpendMana(Decimal price);
     void GainMana(Decimal amount);
+    // The mana text's blink and a floating number, after the mana has changed.
+    void ShowManaChange(int amount, bool gained);
 
     void OnBrawlixAttacked(const BrawlixAttackPayload& payload);
     void OnBrawlixSkillActivated(const BrawlixSkillActivationPayload& payload);
     std::vector<DuelBoardSlotView*> GetTargets(const BrawlixSkillActivationPayload& payload);
     void OnDamageDealt(const DamageDealtPayload& payload);
+
+    void SubscribeSkillFactors();
+    void OnSummonerBlessingActivated(const SummonerBlessingActivatedPayload& payload);
+    void OnSummonerBlessingDeactivated(const SummonerBlessingActivatedPayload& payload);
+    void OnSummonWeaknessActivated(const SummonWeaknessActivatedPayload& payload);
+    void OnSummonWeaknessDeactivated(const SummonWeaknessActivatedPayload& payload);
+    void OnManaSurgeActivated(const ManaSurgeActivatedPayload& payload);
+    void OnManaFountainActivated(const ManaFountainActivatedPayload& payload);
+    void OnManaFountainDeactivated(const ManaFountainActivatedPayload& payload);
+    void OnReduceEnemyMana(const ReduceEnemyManaPayload& payload);
+    void OnDropDiscountActivated(const DropDiscountActivatedPayload& payload);
+    void OnDropDiscountDeactivated(const DropDiscountActivatedPayload& payload);
+    void OnBattleRushActivated(const BattleRushActivatedPayload& payload);
+    void OnBattleRushDeactivated(const BattleRushActivatedPayload& payload);
+    void OnSummonTaxActivated(const SummonTaxActivatedPayload& payload);
+    void OnSummonTaxDeactivated(const SummonTaxActivatedPayload& payload);
     void OnGenerateExternalMana(const GenerateExternalManaPayload& payload);
 
     void UseTimerBooster(bool isEnemy);

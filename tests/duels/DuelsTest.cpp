@@ -5,6 +5,7 @@
 #include "events/farm/FarmService.h"
 #include "items/ItemsTest.h"
 #include "items/eggs/CollectionService.h"
+#include "skills/SkillSignals.h"
 #include "social/worldboss/WorldBossService.h"
 
 #include <numeric>
@@ -240,6 +241,47 @@ TEST_F(DuelsTest, TheWorldBossStandsAloneAndEveryFightAddsItsDamageToTheScore)
     Play("until enterButton 5\nabsent RewardsReceivedPopUpView");
     EXPECT_THAT(scores, ElementsAre(int(dealt)));
     EXPECT_EQ(Player().GetNamespace<WorldBoss::WorldBossNamespace>().WorldBossTickets, 2);
+}
+
+TEST_F(DuelsTest, SkillsChangeTheDuelsFactorsAndUndoTheirOwnChange)
+{
+    Fight();
+    const BattleRushActivatedPayload rush{DuelSource::Player, 0.5_d};
+    SignalBus::Get<BattleRushActivatedSignal>().Invoke(rush);
+    EXPECT_NEAR(Duels().DuelSpeed().ToDouble(), 2.0 / 3, 1e-9);
+    Play("tap changeBattleSpeedButton");
+    EXPECT_NEAR(Duels().DuelSpeed().ToDouble(), 4.0 / 3, 1e-9) << "The speed button keeps the rush's share";
+    SignalBus::Get<BattleRushDeactivatedSignal>().Invoke(rush);
+    EXPECT_NEAR(Duels().DuelSpeed().ToDouble(), 2, 1e-9);
+
+    SignalBus::Get<SummonTaxActivatedSignal>().Invoke({false, 15});
+    EXPECT_EQ(Duel().enemySummonPriceFactor, 1.15_d);
+    EXPECT_EQ(Duel().playerSummonPriceFactor, 1);
+    SignalBus::Get<SummonTaxDeactivatedSignal>().Invoke({false, 15});
+    EXPECT_EQ(Duel().enemySummonPriceFactor, 1);
+
+    Play("tap summonButton");
+    SignalBus::Get<DropDiscountActivatedSignal>().Invoke({DuelSource::Player, 0.5_d});
+    Play("wait 0.1\nexpect HolderItem0/\"10\"");
+    SignalBus::Get<DropDiscountDeactivatedSignal>().Invoke({DuelSource::Player, 0.5_d});
+    Play("wait 0.1\nexpect HolderItem0/\"20\"");
+
+    const Decimal mana = Duel().currentMana;
+    SignalBus::Get<ReduceEnemyManaSignal>().Invoke({DuelSource::Enemy, 50});
+    EXPECT_EQ(Duel().currentMana, mana / 2);
+}
+
+TEST_F(DuelsTest, ADropOnAManaMarkerPaysTheSideItIsFor)
+{
+    Fight();
+    DuelBoardSlotView& slot = DuelsTestAccess::PlayerBoard().At(1, 1);
+    slot.ShowManaMarker(true, 7);
+    slot.ShowManaMarker(false, 5);
+    const Decimal mana = Duel().currentMana;
+    const Decimal enemyMana = Duel().enemyCurrentMana;
+    DuelsTestAccess::PlayerBoard().AutoSummon(Eggs::EggInfo(1), 1, 1, -1, 0);
+    EXPECT_EQ(Duel().currentMana, mana + 7);
+    EXPECT_EQ(Duel().enemyCurrentMana, enemyMana + 5);
 }
 
 TEST_F(DuelsTest, TheSameSeedGivesTheSameBoardsEveryTime)

@@ -14,6 +14,7 @@
 #include "ui/sprites/SpritesService.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace Duels {
 namespace {
@@ -31,6 +32,20 @@ constexpr kit::Palette PlayerLook{Color::Hex(0xFBEBBE), Color::Hex(0xD3B68C)};
 Element<Slider> ChargeBar(Color color, float height, Bound<Slider>& field)
 {
     return kit::ProgressBar(color, height).Width(136).Bind(field);
+}
+
+Element<Node> ManaMarker(Color color, Bound<Text>& amount)
+{
+    return Make<Box>(BoxStyle{.face = color, .radius = kit::Radius::Round, .outline = 4, .outlineColor = kit::Ink})
+        .AsRow(4)
+        .Padding({8, 2, 12, 2})
+        .Hidden()
+        .With(kit::Icon("ui/mana", 32), kit::Label("0").FontSize(30).Bind(amount));
+}
+
+int AmountIn(const Text& text)
+{
+    return std::atoi(text.GetText().c_str());
 }
 
 double RandomPercent()
@@ -69,6 +84,13 @@ void DuelBoardSlotView::Build()
     picture->Add(kit::Label().FontSize(34).At(Anchor::Center, {0, 8}).Hidden().Bind(hpText));
     Add(std::move(picture));
 
+    Add(Make().AsRow(4).At(Anchor::TopRight, {-6, 6}).Bind(skillsContainer));
+    Add(ManaMarker(Color::Hex(0xFF5068), enemySummonExtraManaText)
+            .At(Anchor::BottomLeft, {8, -8})
+            .Bind(enemySummonExtraManaContainer));
+    Add(ManaMarker(kit::BarColor::Mana, summonExtraManaText)
+            .At(Anchor::BottomRight, {-8, -8})
+            .Bind(playerSummonExtraManaContainer));
     Add(Make().Fill().Bind(damageTooltipContainer).Apply([](Node& node) { node.SetInputEnabled(false); }));
     Add(Make<KGFlyingCoinsContainer>(6, 64).Fill().Bind(flyingCoins));
     SetInputEnabled(true);
@@ -117,6 +139,9 @@ void DuelBoardSlotView::Initialize(DuelBoardView& board, DuelHolderView* holder,
     for (const DuelSkill skill : ValuesOf<DuelSkill>())
         activeSkillsCounter.Set(skill, 0);
 
+    enemySummonExtraManaContainer->SetActive(false);
+    playerSummonExtraManaContainer->SetActive(false);
+    skillsContainer->DestroyChildren();
     hpText->SetActive(displayHpText);
     bars->SetActive(!displayHpText);
     initialHealthBonus = initialDamageBonus = 1;
@@ -161,6 +186,24 @@ void DuelBoardSlotView::Drop(Eggs::EggInfo eggInfo, Decimal skillChargeDuration,
 
     // The old egg's effects end before the new egg can be touched by them.
     _died.Renew();
+
+    const DuelSource own = enemySlot ? DuelSource::Enemy : DuelSource::Player;
+    const DuelSource other = enemySlot ? DuelSource::Player : DuelSource::Enemy;
+    if (enemySummonExtraManaContainer->IsActive())
+        SignalBus::Get<GenerateExternalManaSignal>().Invoke({other, AmountIn(*enemySummonExtraManaText)});
+    if (playerSummonExtraManaContainer->IsActive())
+        SignalBus::Get<GenerateExternalManaSignal>().Invoke({own, AmountIn(*summonExtraManaText)});
+}
+
+void DuelBoardSlotView::ShowManaMarker(bool ownSide, int amount)
+{
+    (ownSide ? summonExtraManaText : enemySummonExtraManaText)->SetText(std::to_string(amount));
+    (ownSide ? playerSummonExtraManaContainer : enemySummonExtraManaContainer)->SetActive(true);
+}
+
+void DuelBoardSlotView::HideManaMarker(bool ownSide)
+{
+    (ownSide ? playerSummonExtraManaContainer : enemySummonExtraManaContainer)->SetActive(false);
 }
 
 bool DuelBoardSlotView::IsBusy() const

@@ -55,6 +55,14 @@ public:
     void UnlockFromUsingSkill();
     void ShowDiedEffect(bool shown);
 
+    // A mana marker pays whichever side it is for when an egg is dropped here; a skill shows and hides it. The own
+    // side's marker pays the slot's side, the other one the opposite side.
+    void ShowManaMarker(bool ownSide, int amount);
+    void HideManaMarker(bool ownSide);
+
+    // Where the skills acting on this egg show themselves.
+    Node& SkillsContainer() const { return *skillsContainer; }
+
     void ShowDamageToolTipAsync(double damage, DuelDamageTooltipType tooltipType,
         DuelDamageMultiplierType multiplierType);
     Task<> ActivateCoinsAnimation(Ref<Node> target, int amount);
@@ -129,6 +137,11 @@ private:
     BOUND(Node, skillLocker);
     BOUND(Node, damageTooltipContainer);
     BOUND(Node, diedEffectContainer);
+    BOUND(Node, skillsContainer);
+    BOUND(Node, enemySummonExtraManaContainer);
+    BOUND(Text, enemySummonExtraManaText);
+    BOUND(Node, playerSummonExtraManaContainer);
+    BOUND(Text, summonExtraManaText);
     BOUND(KGFlyingCoinsContainer, flyingCoins);
 };
 
