@@ -37,6 +37,7 @@
 #include "ui/animation/KGShowHideAnimationItem.h"
 #include "ui/featureunlock/FeatureUnlockService.h"
 #include "ui/home/HomeService.h"
+#include "ui/home/HomeSignals.h"
 #include "ui/kit/Kit.h"
 #include "ui/loader/LoaderSignals.h"
 #include "ui/notifications/NotificationService.h"
@@ -96,6 +97,7 @@ void DuelsService::Initialize()
     Subscribe<Tutorials::FinishTutorialSignal>(&DuelsService::OnTutorialFinished);
     Subscribe<BoosterClickedSignal>(&DuelsService::UseBooster);
     Subscribe<PlayerLoggedInSignal>(&DuelsService::OnPlayerLoggedIn);
+    Subscribe<HomeModeChangedSignal>(&DuelsService::OnHomeModeChanged);
     Subscribe<BrawlixAttackSignal>(&DuelsService::OnBrawlixAttacked);
     Subscribe<BrawlixSkillActivationSignal>(&DuelsService::OnBrawlixSkillActivated);
     Subscribe<BrawlixDiedSignal>(&DuelsService::OnEggDied);
@@ -440,6 +442,11 @@ void DuelsService::ShowCurrentStage()
     const std::size_t difficulty = std::min(std::size_t(std::max(progress.Difficulty(), 0)), difficulties.size() - 1);
     panel.ShowStage(progress.Stage(), stages[stage], difficulties[difficulty], int(difficulty), progress.Wave());
 
+    std::vector<Sprite> team;
+    for (const Eggs::EggInfo& egg : ServiceLocator::Get<Eggs::CollectionService>().GetTeam())
+        team.push_back(egg.EggSprite());
+    panel.ShowTeam(team);
+
     panel.nextStageButton->SetActive(progress.IsWaitingForNextStage);
     panel.enterButton->SetActive(!progress.IsWaitingForNextStage);
 }
@@ -461,6 +468,13 @@ void DuelsService::OnPlayerLoggedIn()
             .Sprite = row->SpriteId,
             .Condition = row->Condition});
     }
+}
+
+// The team may have changed on another tab.
+void DuelsService::OnHomeModeChanged(HomeMode mode)
+{
+    if (mode == HomeMode::Stage)
+        ShowCurrentStage();
 }
 
 void DuelsService::OnTutorialFinished(Tutorials::TutorialId id)
@@ -528,9 +542,11 @@ void DuelsService::Tick()
     screen.duelProgress->SetValue(float(share));
     screen.duelProgressText->SetText(std::to_string(int(std::round(share * 100))) + "%");
     screen.currentManaView->SetCurrency(ItemType::Mana, data.currentMana.ToInt(), 2);
-    screen.manaRequireView->SetCurrency(ItemType::Mana,
-        (Decimal(Configuration.manaRequireToSummon) * data.playerSummonPriceFactor).ToInt(), 2);
+    const int summonPrice = (Decimal(Configuration.manaRequireToSummon) * data.playerSummonPriceFactor).ToInt();
+    screen.manaRequireView->SetCurrency(ItemType::Mana, summonPrice, 2);
+    screen.manaRequireView->SetTextColor(data.currentMana < summonPrice ? Color::Hex(0xFF6B7A) : White);
     screen.holderView->RefreshView(data.playerDropPriceFactor);
+    screen.holderView->RefreshAffordability(data.currentMana, data.playerDropPriceFactor);
     for (const auto& booster : _dynamicBoosters)
         if (booster)
             booster->Refresh(Data().GetBoosterAmount(booster->Data.Type),

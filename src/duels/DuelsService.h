@@ -7,6 +7,7 @@
 #include "engine/tweens/Tween.h"
 #include "framework/services/KGService.h"
 #include "shell/tutorials/TutorialId.h"
+#include "ui/home/HomeMode.h"
 
 #include <optional>
 
@@ -100,6 +101,7 @@ private:
     void SyncClock();
 
     void OnPlayerLoggedIn();
+    void OnHomeModeChanged(HomeMode mode);
     void OnTutorialFinished(Tutorials::TutorialId id);
     void OnSlotDropped();
 

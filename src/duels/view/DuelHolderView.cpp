@@ -10,6 +10,7 @@ namespace {
 
 constexpr float EggSize = 132;
 constexpr float DraggedAlpha = 0.7f;
+constexpr Color Unaffordable = Color::Hex(0xFF6B7A);
 
 } // namespace
 
@@ -102,6 +103,13 @@ void DuelHolderItemView::TryUpdatePrice(Decimal factor)
         equipCost->SetCurrency(Items::ItemType::Mana, (Decimal(eggInfo->Config().ManaRequire) * factor).ToInt(), 2);
 }
 
+void DuelHolderItemView::ShowAffordable(Decimal mana, Decimal factor)
+{
+    if (eggInfo)
+        equipCost->SetTextColor(
+            mana < (Decimal(eggInfo->Config().ManaRequire) * factor).ToInt() ? Unaffordable : White);
+}
+
 void DuelHolderItemView::OnPlaced()
 {
     Clear();
@@ -147,6 +155,12 @@ void DuelHolderView::RefreshView(Decimal factor)
     for (const auto& item : items)
         if (item->IsBusy())
             item->TryUpdatePrice(factor);
+}
+
+void DuelHolderView::RefreshAffordability(Decimal mana, Decimal factor)
+{
+    for (const auto& item : items)
+        item->ShowAffordable(mana, factor);
 }
 
 DuelHolderItemView* DuelHolderView::UnlockExtraSlot()

@@ -44,6 +44,8 @@ public:
     void Initialize(std::optional<KGCondition> itemCondition);
     void Summon(const Eggs::EggInfo& egg);
     void TryUpdatePrice(Decimal factor);
+    // The price turns red while the mana does not pay for the drop.
+    void ShowAffordable(Decimal mana, Decimal factor);
     void OnPlaced();
     void Clear();
 
@@ -78,6 +80,7 @@ public:
     // Into the first free, open place. False when there is none.
     bool Summon(const Eggs::EggInfo& egg, Decimal dropPriceFactor);
     void RefreshView(Decimal factor);
+    void RefreshAffordability(Decimal mana, Decimal factor);
 
     // The extra place of a skill. Null when no place is locked or one is open already.
     DuelHolderItemView* UnlockExtraSlot();

@@ -13,6 +13,11 @@ namespace {
 constexpr Color DifficultyColors[] = {Color::Hex(0x5FCF3A), Color::Hex(0x3AA5FF), Color::Hex(0xA95CFF),
     Color::Hex(0xFF8A1F), Color::Hex(0xFF4A62)};
 
+constexpr float IslandWidth = 646;
+constexpr float IslandHeight = 731;
+constexpr float TeamEggSize = 150;
+constexpr std::size_t MostShown = 5;
+
 } // namespace
 
 const std::vector<std::string_view>& DuelPanelView::StageIslands()
@@ -36,13 +41,22 @@ void DuelPanelView::Build()
     auto next = kit::BuyButton("Next Stage").FontSize(80).Size(600, 190).Hidden().Bind(nextStageButton);
 
     Add(kit::Column(kit::Ribbon("Sunny Meadow").Bind(stageNameText), std::move(stageLine),
-        Make<Image>().Size(646, 731).Bind(stagesBackground),
+        kit::Stack(Make<Image>().Size(IslandWidth, IslandHeight).Bind(stagesBackground),
+            // The island leaves its middle ground free for the team.
+            Make().AsRow(-24).Align(Anchor::Bottom).At(Anchor::Top, {0, 345}).Bind(teamContainer)),
         Make<KGProgressBar>().Width(820).Named("stageProgressBar").Bind(progressBar),
         kit::Stack(std::move(battle), std::move(next)))
             .Spacing(8)
             .Align(Anchor::Top)
             .Padding({0, 8, 0, 24})
             .Fill());
+}
+
+void DuelPanelView::ShowTeam(const std::vector<Sprite>& eggs)
+{
+    teamContainer->DestroyChildren();
+    for (std::size_t i = 0; i < eggs.size() && i < MostShown; ++i)
+        teamContainer->Add(Make<Image>(eggs[i]).Size(TeamEggSize));
 }
 
 void DuelPanelView::ShowStage(int stage, std::string_view stageName, std::string_view difficulty, int difficultyIndex,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/widgets/Sprite.h"
 #include "ui/View.h"
 
 namespace KGInfrastructure {
@@ -22,7 +23,11 @@ public:
 
     void ShowStage(int stage, std::string_view stageName, std::string_view difficulty, int difficultyIndex, int wave);
 
+    // The team stands on the island.
+    void ShowTeam(const std::vector<Sprite>& eggs);
+
     BOUND(Image, stagesBackground);
+    BOUND(Node, teamContainer);
     BOUND(Text, stageNameText);
     BOUND(Text, currentWaveText);
     BOUND(kit::BoxedText, difficultyText);
