@@ -993,13 +993,13 @@ Task<> DuelsService::RunEggDiedAnimation(BrawlixDiedPayload payload)
             gold *= ServiceLocator::Get<Farm::FarmService>().Configuration.GoldFactor;
         _notificationService->NotifyReward(Ref<Node>(*dead), GameSprite::Gold, gold, 0, 1);
         _data->totalCollectdGold += gold;
-        _screen->goldText->SetText(KGFormatUtils::FormatCurrency(_data->totalCollectdGold, 1));
         co_await dead->ActivateCoinsAnimation(Ref<Node>(*_screen->GoldContainer), int(gold));
         // Coins that land after the end are in the rewards list already.
         if (!IsCurrent(duel))
             co_return;
         ItemState::CreateItem(ItemType::Gold, gold).Use();
         _grantedKillGold += gold;
+        _screen->goldText->SetText(KGFormatUtils::FormatCurrency(_grantedKillGold, 1));
     }
     co_await settle;
 }

@@ -69,7 +69,11 @@ void DuelBoardSlotView::Build()
             .Fill()
             .Hidden()
             .Bind(dropHighlight));
-    Add(Make<Box>(Color::Hex(0xFFE680, 0.8f), kit::Radius::Slot).Fill().Hidden().Bind(diedEffectContainer));
+    Add(Make<Box>(Color::Hex(0xFFE680, 0.55f), kit::Radius::Slot)
+            .Fill()
+            .Hidden()
+            .With(kit::Icon("ui/sparkle", 120).At(Anchor::Center), kit::Icon("ui/skull", 64).At(Anchor::Center))
+            .Bind(diedEffectContainer));
 
     auto picture = Make().Fill().Hidden().Bind(busyContainer);
     picture->Add(Make<Image>().Size(EggSize).At(Anchor::Top, {0, -30}).Bind(eggImage));
