@@ -271,6 +271,28 @@ TEST_F(DuelsTest, SkillsChangeTheDuelsFactorsAndUndoTheirOwnChange)
     EXPECT_EQ(Duel().currentMana, mana / 2);
 }
 
+TEST_F(DuelsTest, AFullHolderRefusesASummonWithoutPaymentAndASkillMayOpenOneMorePlace)
+{
+    Play(R"(tap enterButton
+        until summonButton 10
+        tap summonButton
+        tap summonButton
+        tap summonButton
+        expect currentManaView/"20"
+        tap summonButton
+        expect currentManaView/"20")");
+
+    DuelHolderView& holder = DuelsTestAccess::Holder();
+    DuelHolderItemView* extra = holder.UnlockExtraSlot();
+    ASSERT_EQ(extra, &holder.Item(3));
+    EXPECT_EQ(holder.UnlockExtraSlot(), nullptr);
+    Play("tap summonButton\nexpect currentManaView/\"10\"");
+    EXPECT_TRUE(extra->eggInfo.has_value());
+    holder.LockExtraSlot();
+    EXPECT_TRUE(extra->IsLocked());
+    EXPECT_FALSE(extra->eggInfo.has_value());
+}
+
 TEST_F(DuelsTest, ADropOnAManaMarkerPaysTheSideItIsFor)
 {
     Fight();
