@@ -1,10 +1,19 @@
 #pragma once
 
 #include "items/ItemType.h"
+#include "items/Rarity.h"
+#include "items/eggs/EggType.h"
 #include "progression/workshop/DuelFormulaType.h"
 
+#include <array>
 #include <optional>
 #include <span>
+#include <utility>
+#include <vector>
+
+namespace Duels {
+class DuelBoardView;
+}
 
 // The numbers of the duels and of the workshop. A level is the stage progress for enemies and drops, and an upgrade's
 // level for the workshop; both start at 1. A combo is that many levels in a row, taken together. Chances and bonuses
@@ -59,5 +68,26 @@ int ComputeUpgradeMaxCombo(DuelFormulaType type, int level, std::optional<int> m
 
 int ComputeExpoMaxAffordableUpgrades(int startLevel, double budget, double basePrice, double ratio, double offset);
 int ComputeConstantMaxAffordableUpgrades(int startLevel, double budget, std::span<const double> prices);
+
+// --- Enemy boards. Row 3 faces the player, as on the enemy's board; -1 is an empty cell.
+
+using IdGrid = std::array<std::array<int, 5>, 4>;
+using Position = std::pair<int, int>;
+
+inline constexpr int BOARD_SEED = 1324533325;
+
+// The same level and catalogue always give the same board. The eggs may be given, as the world boss is.
+IdGrid CreateBoard(int level, const std::optional<std::vector<int>>& selectedEggs);
+std::array<int, 7> GetTotalEggsByRarityAlgo(int level);
+std::vector<int> GetSelectedEggsAlgo(const std::array<int, 7>& eggsByRarity, int seed);
+
+// Throws for an egg whose type has no place on a board, and when the board is full.
+void InsertToBoardAlgo(IdGrid& grid, int eggId);
+std::vector<Position> GetSortedPositionsByValue(Eggs::EggType eggType);
+int GetRarityWeight(Items::Rarity rarity, int level);
+IdGrid InitBoardAlgo();
+
+// Where the enemy drops an egg in a running duel: its type's first free cell that shows no dying egg, or (-1, -1).
+Position GetTargetPositionAlgo(const DuelBoardView& board, int eggId);
 
 } // namespace Duels::DuelUtils

@@ -1,4 +1,5 @@
-#include "duels/DuelsEntry.h"
+#include "duels/DuelsService.h"
+#include "duels/DuelsSignals.h"
 #include "events/farm/FarmService.h"
 #include "items/ItemsTest.h"
 
@@ -12,34 +13,29 @@ protected:
     void SetUp() override
     {
         ItemsTest::SetUp();
-        SignalBus::Get<Duels::EnterDuelsSignal>().Subscribe(&listener,
-            [this](const Duels::EnterDuelsPayload& entry) { entries.push_back(entry); });
+        SignalBus::Get<Duels::FarmDuelEnteredSignal>().Subscribe(&listener, [this] { ++entries; });
     }
 
     static FarmService& Service() { return Get<FarmService>(); }
 
-    std::vector<Duels::EnterDuelsPayload> entries;
+    int entries = 0;
 };
 
-TEST_F(FarmTest, TheDoorOpensFromExactlyTheCostAndHandsTheScarecrowToTheDuels)
+TEST_F(FarmTest, TheDoorOpensFromExactlyTheCostAndTheDuelsChargeIt)
 {
     Play("use Energy -26");
     Service().OpenEntrancePopUp();
     Play("until FarmEntrancePopUp\ntap confirmButton\nexpect FarmEntrancePopUp\ntap closeButton\ngone "
          "FarmEntrancePopUp");
-    EXPECT_TRUE(entries.empty());
+    EXPECT_EQ(entries, 0);
+    EXPECT_EQ(Held(ItemType::Energy), 4);
 
     Play("use Energy 1");
     Service().OpenEntrancePopUp();
-    Play("until FarmEntrancePopUp\ntap confirmButton\ngone FarmEntrancePopUp");
-    ASSERT_EQ(entries.size(), 1);
-    EXPECT_EQ(entries[0].Mode, Duels::DuelMode::Farm);
-    EXPECT_FALSE(entries[0].EnemyOwnerData);
-    ASSERT_EQ(entries[0].EnemyEggs.size(), 1);
-    EXPECT_EQ(entries[0].EnemyEggs[0].State.id, Service().Configuration.ScarecrowId);
-    EXPECT_EQ(entries[0].BossDamageDecrease, 0);
-    // The entrance spends nothing: the duels charge the energy.
-    EXPECT_EQ(Held(ItemType::Energy), 5);
+    Play("until FarmEntrancePopUp\ntap confirmButton\ngone FarmEntrancePopUp\nuntil DuelsScreenView");
+    EXPECT_EQ(entries, 1);
+    EXPECT_EQ(Get<Duels::DuelsService>().Data().DuelMode, Duels::DuelMode::Farm);
+    EXPECT_EQ(Held(ItemType::Energy), 0);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "social/mailbox/view/MailBoxPopUp.h"
 #include "social/profanity/ProfanityService.h"
 #include "social/tournaments/TournamentService.h"
+#include "social/worldboss/WorldBossService.h"
 #include "ui/home/view/HomeTab.h"
 #include "ui/home/view/HomeView.h"
 #include "ui/popups/PopUpService.h"
@@ -34,6 +35,7 @@ void WireSocial(Scene& scene)
         scene.AddScreen(ScreenID::LeaderboardScreen, Make<Leaderboard::LeaderboardView>()));
     scene.AddService<Tournaments::TournamentService>(
         scene.AddScreen(ScreenID::TournamentScreen, Make<Leaderboard::TournamentView>()));
+    scene.AddService<WorldBoss::WorldBossService>();
 }
 
 } // namespace App

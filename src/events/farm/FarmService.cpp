@@ -1,6 +1,6 @@
 #include "events/farm/FarmService.h"
 
-#include "duels/DuelsEntry.h"
+#include "duels/DuelsService.h"
 #include "events/farm/view/FarmEntrancePopUp.h"
 #include "player/worlds/WorldsSignals.h"
 #include "ui/featureunlock/FeatureUnlockService.h"
@@ -32,8 +32,8 @@ void FarmService::OpenEntrancePopUp()
 
 void FarmService::EnterFarm()
 {
-    SignalBus::Get<Duels::EnterDuelsSignal>().Invoke(
-        {.Mode = Duels::DuelMode::Farm, .EnemyEggs = {Eggs::EggInfo(Configuration.ScarecrowId)}});
+    ServiceLocator::Get<Duels::DuelsService>().EnterDuels(Duels::DuelMode::Farm, std::nullopt,
+        {Eggs::EggInfo(Configuration.ScarecrowId)}, 0);
 }
 
 } // namespace Farm

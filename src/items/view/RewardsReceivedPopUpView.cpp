@@ -64,6 +64,7 @@ void RewardsReceivedPopUpView::Initialize(const RewardsReceivedPopUpViewArgs& ar
         ServiceLocator::Get<PopUpService>().Open<RewardsReceivedPopUpView>(
             RewardsReceivedPopUpViewArgs{args.Title, std::move(waiting), args.ContextType});
     SignalBus::Get<TriggerHomeRewardsSignal>().Invoke(page);
+    UseEach(args.SettledWithGrant);
     UseEach(page);
 }
 

@@ -19,6 +19,10 @@ struct RewardsReceivedPopUpViewArgs {
     // for each opening.
     std::shared_ptr<bool> isGranted = std::make_shared<bool>(false);
 
+    // Applied in the same moment as the first page's grant, so that no save holds the one without the other: what was
+    // paid out ahead of the pop-up, and is now taken back to be granted again in the list.
+    std::vector<ItemState> SettledWithGrant;
+
     RECORD(RewardsReceivedPopUpViewArgs, FIELD(Title), FIELD(Rewards), FIELD(ContextType));
 };
 

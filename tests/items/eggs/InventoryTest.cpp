@@ -113,6 +113,8 @@ TEST_F(InventoryTest, TheDetailsCutLongFactorsAndDescribeTheSkillAtTheEggsStars)
     struct Skill : Duels::IDuelSkillManager {
         Sprite SkillIcon() const override { return {}; }
         std::string Description(int rank) const override { return fmt::format("Burns at rank {}", rank); }
+        Decimal ChargeDuration(int /*rank*/) const override { return 5; }
+        void Activate(const Duels::DuelOwnerData&, Duels::DuelBoardSlotView&, TargetFinder) override {}
     } skill;
     Get<Duels::DuelsService>().Configuration.duelSkillManagers.Set(Duels::DuelSkill::FlameBurst, &skill);
     ChangeEntry(1, [](EggConfig& entry) { entry.HP = 1234.5678_d; });

@@ -1,0 +1,115 @@
+#include "duels/DuelsService.h"
+#include "duels/view/DuelBoardView.h"
+#include "engine/Runtime.h"
+#include "platform/common/Installation.h"
+#include "playtest/Script.h"
+
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <string>
+
+namespace {
+
+using Duels::DuelBoardView;
+using Duels::DuelsService;
+
+const std::string Scripts = Platform::DefaultAssetsFolder() + "/../play";
+
+// A player at home to whom nothing is announced, whose eggs outlast any stage enemy.
+void EnterHome(Playtest::PlayedGame& game)
+{
+    game.Start();
+    Playtest::Script(game).Run(R"(include common/home.inc
+        set /FeatureUnlockNamespace/AlreadySeenFeatures ["Timer Booster", "Damage Booster", "Mana Booster", "Experience Booster", "Workshop", "VIP", "Skills Tree", "Convert Master"]
+        set /WorkshopNamespace/State {"Health": 600}
+        set /EnergyNamespace/Energy 1000
+        restart
+        include common/home.inc)",
+        "bench", Scripts);
+}
+
+DuelBoardView& Board(Playtest::PlayedGame& game, std::string_view name)
+{
+    return dynamic_cast<DuelBoardView&>(*game.GetRuntime().Root().Find(name));
+}
+
+// Everything up to the draw list, for a full duel: 40 eggs fighting at the highest speed. The budget is 1 ms at the
+// median and 2 ms at the 99th percentile.
+void FullDuelFrame(benchmark::State& state)
+{
+    Playtest::PlayedGame game;
+    EnterHome(game);
+    auto& duels = ServiceLocator::Get<DuelsService>();
+    duels.Configuration.BattleDuration = 1'000'000;
+    Playtest::Script(game).Run("set /DuelsNamespace/Progression/Progress 30\ntap enterButton\nuntil summonButton 10",
+        "bench", Scripts);
+    for (const char* name : {"enemyBoard", "playerBoard"}) {
+        DuelBoardView& board = Board(game, name);
+        for (int row = 0; row < DuelBoardView::Rows; ++row)
+            for (int col = 0; col < DuelBoardView::Columns; ++col)
+                if (!board.At(row, col).HasEgg())
+                    board.AutoSummon(Eggs::EggInfo(1 + (row * DuelBoardView::Columns + col) % 20), row, col, -1, 0);
+    }
+    Playtest::Script(game).Run("tap startButtonFace\nuntil BoostersTab/\"Boosters\"\ntap changeBattleSpeedButton\n"
+                               "tap changeBattleSpeedButton\nexpect battleSpeedText/\"x3\"",
+        "bench", Scripts);
+
+    for (auto _ : state) {
+        game.Step();
+        benchmark::DoNotOptimize(&game.GetRuntime().Draw());
+    }
+    if (!duels.Duel() || !Board(game, "enemyBoard").IsFullBoard())
+        state.SkipWithError("The boards did not stay full.");
+}
+BENCHMARK(FullDuelFrame)->Unit(benchmark::kMillisecond)->ComputeStatistics("p99", [](const std::vector<double>& v) {
+    std::vector<double> sorted = v;
+    std::ranges::sort(sorted);
+    return sorted[std::min(sorted.size() - 1, sorted.size() * 99 / 100)];
+});
+
+// Resident memory in kilobytes.
+double ResidentKilobytes()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmRSS:"))
+            return std::stod(line.substr(6));
+    return 0;
+}
+
+// Duels entered and given up, one after another. The budget: after 200, memory is within 5% of that after 20.
+void ManyDuels(benchmark::State& state)
+{
+    Playtest::PlayedGame game;
+    EnterHome(game);
+    const auto duel = [&game] {
+        Playtest::Script(game).Run(R"(tap enterButton
+            until summonButton 10
+            tap summonButton
+            drag HolderItem0 playerBoard/Slot02
+            tap startButtonFace
+            wait 2
+            tap pauseButton
+            tap quitButton
+            until RewardsReceivedPopUpView 5
+            tap RewardsReceivedPopUpView/closeButton
+            until enterButton 5)",
+            "bench", Scripts);
+        // The machine keeps every request, line and sound that it has seen, which is no memory of the game's.
+        game.platform.http.requests.clear();
+        game.platform.console.lines.clear();
+        game.platform.audio.effects.clear();
+    };
+    for (auto _ : state) {
+        for (int i = 0; i < 20; ++i)
+            duel();
+        const double after20 = ResidentKilobytes();
+        for (int i = 20; i < 200; ++i)
+            duel();
+        state.counters["growth_percent"] = (ResidentKilobytes() - after20) / after20 * 100;
+    }
+}
+BENCHMARK(ManyDuels)->Iterations(1)->Unit(benchmark::kSecond);
+
+} // namespace

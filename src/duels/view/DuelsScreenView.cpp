@@ -1,0 +1,128 @@
+#include "duels/view/DuelsScreenView.h"
+
+#include "framework/utils/TimeFormatUtils.h"
+#include "ui/animation/KGShowHideAnimationItem.h"
+#include "ui/kit/Kit.h"
+#include "ui/rewards/KGRewardView.h"
+
+namespace Duels {
+namespace {
+
+constexpr Color Urgent{1, 0, 0, 1};
+
+// Places a child by its top left corner on the canvas.
+template <class T>
+Element<T> Placed(Element<T> element, float x, float y)
+{
+    return std::move(element).At(Anchor::TopLeft, {x, y});
+}
+
+Element<Node> Hint(std::string text)
+{
+    return kit::Toast(std::move(text)).At(Anchor::TopLeft, {62, 1440}).Width(956);
+}
+
+} // namespace
+
+const std::vector<std::string_view>& DuelsScreenView::StageScenery()
+{
+    static const std::vector<std::string_view> scenery{"meadow", "forest", "beach", "desert", "caves", "frost", "storm",
+        "swamp", "volcano", "shadow"};
+    return scenery;
+}
+
+void DuelsScreenView::Build()
+{
+    Add(kit::Backdrop("scenery/duel-meadow").Bind(background));
+
+    // The top bar.
+    Add(Placed(kit::IconButton("ui/pause").Bind(pauseButton), 22, 24));
+    Add(Placed(kit::Title("Stage 1").FontSize(60).Bind(levelText), 186, 18));
+    Add(Placed(kit::Counter(kit::Icon("ui/gold", 48), kit::LightNumber("0").FontSize(36).Bind(goldText))
+                   .Height(58)
+                   .Bind(GoldContainer),
+        470, 20));
+    Add(Placed(kit::Counter(kit::Icon("ui/clock", 44), Make<Text>("00:00", kit::Bold(42, White)).Bind(timerText))
+                   .Size(176, 58)
+                   .Pivot({0.5f, 0.5f})
+                   .Bind(timerComponent),
+        722, 20));
+    Add(Placed(Make().Size(176, 100).Bind(TimerToolTipContainer), 722, 80));
+    Add(Placed(kit::ProgressBar(kit::BarColor::Progress, 46)
+                   .Width(690)
+                   .Bind(duelProgress)
+                   .With(kit::Label("0%").Bind(duelProgressText).At(Anchor::Center)),
+        184, 94));
+    Add(Placed(kit::IconButton("ui/fast", kit::Palettes::Secondary)
+                   .Bind(changeBattleSpeedButton)
+                   .With(kit::Label("x1").At(Anchor::Bottom, {0, -6}).Bind(battleSpeedText)),
+        928, 24));
+
+    // The boards, with the river between them.
+    Add(Placed(Make<DuelBoardView>(true).Size(956, 622).Named("enemyBoard").Bind(enemyBoard), 62, 180));
+    Add(Placed(Make<DuelBoardView>(false).Size(956, 622).Named("playerBoard").Bind(playerBoard), 62, 894));
+    Add(Make<Box>(kit::Raised(kit::Palettes::Danger, kit::Radius::Round))
+            .Size(124, 84)
+            .At(Anchor::Top, {0, 806})
+            .Bind(versusBadge)
+            .With(kit::Heading("VS").FontSize(54).At(Anchor::Center)));
+    Add(Make<KGShowHideAnimationItem>(Vec2{0, 1200}, 0.35f, Ease::OutBack, Ease::InBack)
+            .Size(420, 150)
+            .At(Anchor::Top, {0, 772})
+            .Bind(startButton)
+            .With(kit::BuyButton("Start").FontSize(64).Fill().Bind(startButtonFace)));
+
+    // The holder and the controls.
+    Add(Make<DuelHolderView>().At(Anchor::Top, {0, 1548}).Bind(holderView));
+    Add(Placed(kit::Counter(kit::LightAmount(50).Bind(currentManaView)).Size(226, 96).Bind(currentManaContainer), 62,
+        1786));
+    Add(Placed(Make().Size(226, 100).Bind(ManaToolTipContainer), 62, 1700));
+    Add(Placed(kit::PrimaryButton("Summon")
+                   .Size(480, 138)
+                   .Bind(summonButton)
+                   .With(kit::Counter(kit::Price(40).Bind(manaRequireView)).Padding({16, 4, 16, 4}),
+                       Make<Box>(kit::Dim, kit::Radius::Button)
+                           .Cover()
+                           .Hidden()
+                           .With(kit::Icon("ui/lock", 80).At(Anchor::Center))
+                           .Bind(summonButtonLockContainer)),
+        316, 1766));
+    Add(Make<KGShowHideAnimationItem>(Vec2{400, 0}, 0.3f, Ease::OutBack, Ease::InBack)
+            .Size(214, 138)
+            .At(Anchor::TopLeft, {836, 1766})
+            .Bind(BoostersTab)
+            .With(kit::MenuButton("Boosters").Fill().Bind(boostersTabButton).Apply([](kit::FaceButton& button) {
+                button.SetFontSize(36);
+            })));
+    Add(kit::Tray(kit::Heading("Boosters").FontSize(48), kit::Column().Spacing(16).FillWidth().Bind(boosterList))
+            .Padding(24)
+            .Width(640)
+            .At(Anchor::TopRight, {-30, 960})
+            .BlockInput()
+            .Hidden()
+            .Bind(boosterContainer));
+
+    Add(Hint("Tap Summon to call an egg from your team").Bind(firstLevelFtuePart2).Hidden());
+    Add(Hint("Drag the egg onto your board").Bind(firstLevelFtuePart3).Hidden());
+
+    Add(kit::Stack(
+        kit::Dialog("Paused", kit::Body("The duel waits for you.").Margin(0, 24),
+            kit::Row(kit::DangerButton("Quit").Bind(quitButton), kit::BuyButton("Resume").Bind(resumeButton))))
+            .Fill()
+            .Hidden()
+            .Bind(pausePopUp));
+    SetActive(false);
+}
+
+void DuelsScreenView::SetBackground(std::string_view scenery)
+{
+    background->SetSprite(Sprite::Named("scenery/duel-" + std::string(scenery)));
+}
+
+void DuelsScreenView::ShowTimer(float secondsLeft, bool urgent)
+{
+    timerText->SetText(TimeFormatUtils::FormatTimeMMSS(secondsLeft));
+    timerText->SetColor(urgent ? Urgent : White);
+}
+
+} // namespace Duels
