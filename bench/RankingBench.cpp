@@ -43,12 +43,15 @@ void ScrollTheRanking(benchmark::State& state)
     auto& scroll = dynamic_cast<ScrollView&>(*ranking.list->Find("scrollRect"));
     Node& root = ranking.game.GetRuntime().Root();
     Painter painter;
+    std::size_t commands = 0;
     for ([[maybe_unused]] auto frame : state) {
         scroll.SetOffset(std::fmod(scroll.Offset() + ranking.list->itemSize / 3, scroll.MaximumOffset() + 1));
         ranking.game.Step();
-        benchmark::DoNotOptimize(painter.Paint(root).commands.size());
+        commands = painter.Paint(root).commands.size();
+        benchmark::DoNotOptimize(commands);
     }
     state.counters["rows"] = double(ranking.list->Rows().size());
+    state.counters["drawn"] = double(commands);
 }
 
 BENCHMARK(ScrollTheRanking)->Arg(20)->Arg(100'000)->Unit(benchmark::kMillisecond);
