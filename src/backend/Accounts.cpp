@@ -1,6 +1,7 @@
 #include "backend/Accounts.h"
 
 #include "backend/Routes.h"
+#include "backend/Server.h"
 
 #include <fmt/core.h>
 
@@ -57,8 +58,11 @@ JsonObject PlayerNames(Database& database, std::string_view account)
 void CreateAccount(Call& call, std::string_view authId)
 {
     const auto draw = [&] { return fmt::format("{:016x}", call.Random()); };
+    JsonObject userData = NewUserData();
+    for (const std::string& tutorial : call.Options().shownTutorialsOfNewAccounts)
+        userData.At("alreadyShowedTutorialIds").AsArray().push_back(tutorial);
     call.Db().Run("INSERT INTO accounts (id, hash_id, auth_id, device, user_data) VALUES (?, ?, ?, '', ?)",
-        {draw(), draw(), authId, NewUserData().ToString()});
+        {draw(), draw(), authId, userData.ToString()});
 }
 
 // "Metadata" holds the credentials of a sign-in and is never kept.

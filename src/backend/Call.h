@@ -59,6 +59,8 @@ public:
     // The server's address, as this client can reach it.
     std::string PublicUrl() const;
 
+    const ServerOptions& Options() const { return _options; }
+
 private:
     const ServerOptions& _options;
     Database& _database;

@@ -12,11 +12,20 @@ namespace {
 using Base::Json;
 
 // What every client is told. The addresses are added later: they differ between clients and are no reason to refresh.
+// A class that is overridden at all goes out whole, the shipped values under the overrides, since the client reports
+// every number or switch that is missing from a class that the document mentions.
 Json Content(Call& call)
 {
     Json content = call.settings.Overrides();
     content.AsObject().Erase(Settings::RulesClass);
     RollTournaments(call.settings, call.now, content);
+    // A class that is overridden at all goes out whole, with the shipped values under the overrides.
+    for (auto& [className, members] : content.AsObject()) {
+        Json shipped = call.settings.ShippedGame(className);
+        for (auto& [key, value] : shipped.AsObject())
+            if (!members.Contains(key))
+                members[key] = std::move(value);
+    }
     return content;
 }
 
@@ -40,6 +49,7 @@ Response GetGameConfiguration(Call& call)
     };
     offer("WorldTimeConfiguration", "WorldTimeApiURL", WorldTimePath);
     offer("CoralogixConfiguration", "CoralogixApiUrl", ErrorLogPath);
+    offer("FirebaseConfiguration", "DatabaseUrl", RealtimePath);
     // The client reports an error for a switch that is missing from a class that the document mentions.
     document["CoralogixConfiguration"]["ServiceToggle"] = call.settings.Game("CoralogixConfiguration", "ServiceToggle");
     return JsonResponse(document.ToString());

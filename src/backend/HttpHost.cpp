@@ -34,6 +34,8 @@ void Answer(Server& server, const httplib::Request& request, std::string body, h
         .headers = {request.headers.begin(), request.headers.end()},
         .body = std::move(body)});
     response.status = answer.status;
+    for (const auto& [name, value] : answer.headers)
+        response.set_header(name, value);
     response.set_content(answer.body, answer.contentType);
 }
 

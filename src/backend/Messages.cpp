@@ -16,20 +16,6 @@ std::size_t OriginLength(std::string_view url)
     return std::min(url.find_first_of("/?", scheme + 3), url.size());
 }
 
-// Reads "%XX" and, as web forms write a blank, "+". A stray per cent sign stands for itself.
-std::string Unescape(std::string_view text)
-{
-    std::string plain;
-    while (!text.empty()) {
-        unsigned char byte = 0;
-        const bool escaped = text.size() >= 3 && text[0] == '%' &&
-            std::from_chars(text.data() + 1, text.data() + 3, byte, 16).ptr == text.data() + 3;
-        plain += escaped ? char(byte) : text[0] == '+' ? ' ' : text[0];
-        text.remove_prefix(escaped ? 3 : 1);
-    }
-    return plain;
-}
-
 } // namespace
 
 std::string_view Request::Header(std::string_view name) const

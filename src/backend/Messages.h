@@ -35,6 +35,7 @@ struct Response {
     int status = 200;
     std::string contentType = "text/plain; charset=utf-8";
     std::string body;
+    Headers headers; // Besides the content type.
 };
 
 inline Response TextResponse(std::string text)

@@ -3,6 +3,7 @@
 #include "backend/Call.h"
 
 #include <map>
+#include <vector>
 
 namespace Backend {
 
@@ -17,12 +18,19 @@ struct Routes {
 // The paths that the configuration hands to clients.
 inline const std::string WorldTimePath = "/time";
 inline const std::string ErrorLogPath = "/logs";
+inline const std::string RealtimePath = "/realtime"; // Its endpoints answer every path below it.
 
 void AddAccountRoutes(Routes& routes);
+void AddClanRoutes(Routes& routes);
 void AddConfigurationRoutes(Routes& routes);
 void AddLiveOpsRoutes(Routes& routes);
+void AddMailRoutes(Routes& routes);
 void AddPlayerRoutes(Routes& routes);
 void AddProfanityRoutes(Routes& routes);
+void AddRealtimeRoutes(Routes& routes);
+
+// Deletes a node of the realtime database and all below it, for the backend's own rules. Invalid keys delete nothing.
+void RemoveRealtimeNode(Database& database, const std::vector<std::string>& keys);
 void AddSinkRoutes(Routes& routes);
 void AddWorldTimeRoutes(Routes& routes);
 

@@ -49,6 +49,25 @@ constexpr Sql Steps[] = {
 
     PRAGMA user_version = 1;
     )",
+    R"(
+    CREATE TABLE realtime_nodes (path TEXT PRIMARY KEY, value TEXT NOT NULL, created INTEGER NOT NULL);
+    CREATE TABLE realtime_changes (revision INTEGER PRIMARY KEY, path TEXT NOT NULL);
+
+    PRAGMA user_version = 2;
+    )",
+    R"(
+    CREATE TABLE clans (world INTEGER PRIMARY KEY, teams TEXT NOT NULL);
+
+    CREATE TABLE mails (
+        id INTEGER PRIMARY KEY AUTOINCREMENT,
+        player INTEGER NOT NULL REFERENCES players ON DELETE CASCADE,
+        body TEXT NOT NULL,
+        claimed INTEGER NOT NULL DEFAULT 0,
+        deleted INTEGER NOT NULL DEFAULT 0);
+    CREATE INDEX mails_by_player ON mails (player);
+
+    PRAGMA user_version = 3;
+    )",
 };
 
 std::size_t StepsTaken(Database& database)

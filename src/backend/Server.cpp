@@ -20,10 +20,13 @@ const Routes& AllRoutes()
         Routes routes;
         routes.endpoints["POST /app/request"] = HandleGameRequest;
         AddAccountRoutes(routes);
+        AddClanRoutes(routes);
         AddConfigurationRoutes(routes);
         AddLiveOpsRoutes(routes);
+        AddMailRoutes(routes);
         AddPlayerRoutes(routes);
         AddProfanityRoutes(routes);
+        AddRealtimeRoutes(routes);
         AddSinkRoutes(routes);
         AddWorldTimeRoutes(routes);
         return routes;
@@ -94,7 +97,10 @@ Response Server::Handle(const Request& request)
 {
     if (request.body.size() > MaxBodySize)
         return ErrorResponse(413, "The body is too large");
-    const auto route = AllRoutes().endpoints.find(fmt::format("{} {}", request.method, request.Path()));
+    const std::string_view path = request.Path();
+    const bool inRealtime = path.starts_with(RealtimePath + "/");
+    const auto route = AllRoutes().endpoints.find(
+        fmt::format("{} {}", request.method, inRealtime ? RealtimePath + "/" : std::string(path)));
     if (route == AllRoutes().endpoints.end())
         return ErrorResponse(404, "There is no such endpoint");
 

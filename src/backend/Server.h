@@ -16,6 +16,8 @@ struct ServerOptions {
     std::string publicUrl; // Where clients reach a server behind a proxy. Empty trusts the address each one used.
     std::function<std::int64_t()> clock; // Unix milliseconds. Empty reads the system's clock.
     std::function<std::uint64_t()> random; // The source of account ids. Empty makes them unguessable.
+    // The tutorials that a new account counts as shown already. Scripts that are about later play skip them so.
+    std::vector<std::string> shownTutorialsOfNewAccounts;
 };
 
 // Everything the game needs from outside: configuration, time, accounts, saves, rankings, logs and the word filter.

@@ -51,8 +51,13 @@ Json Settings::Game(std::string_view className, std::string_view key)
 {
     if (std::optional<Json> value = FindOverride(className, key))
         return *std::move(value);
+    return std::move(ShippedGame(className)[key]);
+}
+
+Json Settings::ShippedGame(std::string_view className) const
+{
     const std::string path = fmt::format("{}/settings/{}.json", _assetsFolder, className);
-    return std::filesystem::exists(path) ? std::move(ReadObject(path)[key]) : Json();
+    return std::filesystem::exists(path) ? ReadObject(path) : Json(Base::JsonObject());
 }
 
 Json Settings::Rule(std::string_view key)

@@ -19,6 +19,9 @@ public:
     // One member of a settings class of the game; null when nothing gives it.
     Base::Json Game(std::string_view className, std::string_view key);
 
+    // A settings class of the game as shipped, without the overrides; empty when there is no such file.
+    Base::Json ShippedGame(std::string_view className) const;
+
     // One member of BackendRules.json.
     Base::Json Rule(std::string_view key);
 

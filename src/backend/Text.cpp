@@ -1,5 +1,7 @@
 #include "backend/Text.h"
 
+#include <charconv>
+
 namespace Backend {
 
 std::string LowerCase(std::string_view text)
@@ -14,6 +16,19 @@ std::string_view Trim(std::string_view text)
 {
     const std::size_t first = text.find_first_not_of(' ');
     return first == text.npos ? std::string_view() : text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+std::string Unescape(std::string_view text, bool plusIsBlank)
+{
+    std::string plain;
+    while (!text.empty()) {
+        unsigned char byte = 0;
+        const bool escaped = text.size() >= 3 && text[0] == '%' &&
+            std::from_chars(text.data() + 1, text.data() + 3, byte, 16).ptr == text.data() + 3;
+        plain += escaped ? char(byte) : text[0] == '+' && plusIsBlank ? ' ' : text[0];
+        text.remove_prefix(escaped ? 3 : 1);
+    }
+    return plain;
 }
 
 } // namespace Backend

@@ -38,4 +38,14 @@ bool EqualsIgnoringCase(std::string_view left, std::string_view right)
     return std::ranges::equal(left, right, {}, Lower, Lower);
 }
 
+std::string_view Trim(std::string_view text)
+{
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+    while (!text.empty() && blank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && blank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
 } // namespace Base::Ascii

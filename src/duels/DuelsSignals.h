@@ -12,6 +12,9 @@ struct TimerBoosterBroadcastSignal : Signal<int> {};
 struct ManaBoosterBroadcastSignal : Signal<int> {};
 struct ExperienceBoosterBroadcastSignal : Signal<int> {};
 
+// The player has dropped an egg from the holder onto a board slot.
+struct SlotDroppedSignal : Signal<> {};
+
 // An egg on the board has died.
 struct BrawlixDiedPayload {
     Ref<DuelBoardSlotView> Attacker;

@@ -52,6 +52,26 @@ private:
     int _id = 0;
 };
 
+TEST_F(HttpHostTest, TheRealtimeDatabaseSendsItsETagsAndEventsOverTheWire)
+{
+    const HttpHost host(*server);
+    httplib::Client client(host.Url());
+    ASSERT_EQ(client.Put("/realtime/flags/ann.json", "300", "application/json")->status, 200);
+    const auto read = client.Get("/realtime/flags/ann.json");
+    const std::string etag = read->get_header_value("ETag");
+    EXPECT_FALSE(etag.empty());
+
+    ASSERT_EQ(client.Put("/realtime/flags/ann.json", "250", "application/json")->status, 200);
+    const auto conflict = client.Put("/realtime/flags/ann.json", {{"If-Match", etag}}, "0", "application/json");
+    EXPECT_EQ(conflict->status, 412);
+    EXPECT_EQ(conflict->body, "250");
+    EXPECT_NE(conflict->get_header_value("ETag"), etag);
+
+    const auto stream = client.Get("/realtime/flags.json?events=value", {{"Accept", "text/event-stream"}});
+    EXPECT_EQ(stream->get_header_value("Content-Type"), "text/event-stream");
+    EXPECT_THAT(stream->body, testing::HasSubstr("event: value\ndata: {\"ann\":250}\n\n"));
+}
+
 TEST_F(HttpHostTest, HandsOutTheAddressThatTheClientUsed)
 {
     const HttpHost host(*server);

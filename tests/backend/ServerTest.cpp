@@ -68,6 +68,17 @@ TEST_F(ServerTest, TheVersionRisesWithTheContentAndSavesReportIt)
     EXPECT_EQ(Save(record), std::to_string(first + 2));
 }
 
+TEST_F(ServerTest, AnOverriddenClassGoesOutWholeWithTheOverridesOnTop)
+{
+    Write("settings/EnergyConfiguration.json", R"({"MaxEnergy": 30, "EnergyFillDuration": 120})");
+    Write("settings/LevelsConfiguration.json", R"({"BaseExp": 100})");
+    Override(R"({"EnergyConfiguration": {"MaxEnergy": 40}, "WorldsConfiguration": {"AmountOfWorlds": 2}})");
+    const Json document = Ask("GetGameConfiguration");
+    EXPECT_EQ(document.At("EnergyConfiguration"), Json::Parse(R"({"MaxEnergy": 40, "EnergyFillDuration": 120})"));
+    EXPECT_EQ(document.At("WorldsConfiguration"), Json::Parse(R"({"AmountOfWorlds": 2})"));
+    EXPECT_FALSE(document.Contains("LevelsConfiguration"));
+}
+
 TEST_F(ServerTest, TheOperatorClosesWorldsAndRetiresVersions)
 {
     EXPECT_EQ(Post("VersionValidation", {{"Version", "v0.1.0"}}), "true");

@@ -41,7 +41,10 @@ TEST_F(SettingsServiceTest, VibrationObeysTheScreenShakeSwitch)
 
 TEST_F(SettingsServiceTest, TheMenuButtonShowsTheDotsOfAClosedMenu)
 {
+    // Otherwise the promo code's dot asks for a visit to the community page.
+    game.platform.preferences.SetInt("HasSeenDiscordRedDot", 1);
     EnterHome();
+    Play("set /DailyRewardsNamespace/IsEligibleToCollectDailyRewards false");
     auto& menu = dynamic_cast<SettingsMenuView&>(*game.GetRuntime().Root().Find("SettingsMenuView"));
     Get<SettingsService>().OpenSettingsMenu();
     SignalBus::Get<HomeModeChangedSignal>().Invoke(HomeMode::Stage);

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Starts the real program under Xvfb, enters a world with the mouse, and stops it as the system would.
+# Starts the real program under Xvfb, accepts the terms and enters a world with the mouse, and stops it as the system would.
 # Usage: xvfb-run -a RealWindow.sh PROGRAM
 set -uo pipefail
 game=$1
@@ -35,6 +35,16 @@ refuses "--nonsense" "$game" --nonsense
 refuses "no display" env -u DISPLAY -u WAYLAND_DISPLAY "$game" --data "$work/other"
 refuses "Cannot write" "$game" --data "$work/output/below-a-file"
 "$game" --version | grep -q '^Egg Duels [0-9]' || fail "--version"
+
+# A new device is asked to accept the terms first: "Accept all", then "Confirm".
+for _ in $(seq 120); do
+    grep -qs AlreadyAcceptedTermsOfService "$work/data/preferences" && break
+    xdotool mousemove --window "$window" $((WIDTH * 30 / 100)) $((HEIGHT * 72 / 100)) click 1
+    sleep 0.2
+    xdotool mousemove --window "$window" $((WIDTH * 70 / 100)) $((HEIGHT * 72 / 100)) click 1
+    sleep 0.3
+done
+grep -qs AlreadyAcceptedTermsOfService "$work/data/preferences" || fail "the terms could not be accepted"
 
 # Until the worlds screen is up, a click on the place of its Enter button hits nothing.
 for _ in $(seq 240); do

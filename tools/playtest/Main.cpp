@@ -23,6 +23,9 @@ try {
     app.add_option("--seed", options.seed, "Of everything random")->type_name("N");
     app.add_option("--shots", shotsFolder, "Where screenshots with a relative name go")->type_name("DIR");
     app.add_flag("--debug", options.debug, "Offer the debug console");
+    app.add_flag("--tutorials", options.tutorials, "Show the tutorials to a new account");
+    bool newDevice = false;
+    app.add_flag("--new-device", newDevice, "Start on a device that has not accepted the terms of service yet");
     app.add_flag("--verbose", verbose, "Print the whole console");
     app.add_option("SCRIPT", scriptPath, "A file of commands, or - for the standard input")->required();
     CLI11_PARSE(app, argc, argv);
@@ -34,6 +37,7 @@ try {
         options.platform.startUnixMilliseconds = time->ToUnixMilliseconds();
     }
     options.platform.persistPreferences = !options.platform.dataFolder.empty();
+    options.termsAccepted = !newDevice;
 
     Playtest::PlayedGame game(options);
     game.platform.http.recordRequests = false;

@@ -3,6 +3,8 @@
 #include "app/Game.h"
 #include "base/Random.h"
 #include "platform/desktop/CurlHttp.h"
+#include "shell/links/SocialService.h"
+#include "shell/tutorials/TutorialId.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -24,17 +26,24 @@ struct PlayedGame::Network {
 
 PlayedGame::PlayedGame(PlayOptions options) : platform(options.platform), _options(std::move(options))
 {
+    if (_options.termsAccepted)
+        platform.preferences.SetInt(Social::SocialService::AcceptedTermsKey, 0);
     if (!_options.serverUrl.empty()) {
         _network = std::make_unique<Network>(_options.serverUrl);
         return;
     }
     // Ids are repeatable, but differ between the devices that may share one data folder.
     const std::uint64_t idSeed = _options.seed ^ std::hash<std::string>()(_options.platform.deviceId);
+    std::vector<std::string> shownTutorials;
+    if (!_options.tutorials)
+        for (const Tutorials::TutorialId id : Base::ValuesOf<Tutorials::TutorialId>())
+            shownTutorials.emplace_back(Base::NameOf(id));
     _backend = std::make_unique<Backend::Server>(Backend::ServerOptions{.dataFolder = _options.platform.dataFolder,
         .assetsFolder = _options.platform.assetsFolder,
         .configFile = _options.configFile,
         .clock = [this] { return platform.clock.UnixMilliseconds(); },
-        .random = [random = Base::Random(idSeed)]() mutable { return random.NextBits(); }});
+        .random = [random = Base::Random(idSeed)]() mutable { return random.NextBits(); },
+        .shownTutorialsOfNewAccounts = std::move(shownTutorials)});
     platform.http.handler = [this](const Platform::HttpRequest& request) { return Serve(request); };
 }
 
@@ -96,7 +105,8 @@ bool PlayedGame::StepUntil(const std::function<bool()>& condition, double second
 Platform::HttpReply PlayedGame::Serve(const Platform::HttpRequest& request)
 {
     Backend::Response response = _backend->Handle({request.method, request.url, request.headers, request.body});
-    return Platform::HttpReply::Answer(response.status, std::move(response.body));
+    response.headers.emplace_back("Content-Type", response.contentType);
+    return Platform::HttpReply::Answer(response.status, std::move(response.body), std::move(response.headers));
 }
 
 std::vector<std::string> PlayedGame::TakeFailures()

@@ -14,6 +14,10 @@ struct PlayOptions {
     std::string configFile;
     std::uint64_t seed = 1;
     bool debug = false;
+    // Most scripts are about what comes after the terms of service, and start on a device that has accepted them.
+    bool termsAccepted = true;
+    // Likewise a new account has seen every tutorial, unless the script is about them.
+    bool tutorials = false;
 };
 
 // The real game without a window, on a virtual clock, talking to a backend in the same process.

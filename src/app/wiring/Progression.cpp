@@ -1,9 +1,15 @@
 #include "app/Scene.h"
 #include "progression/energy/EnergyService.h"
 #include "progression/equipment/EquipmentsService.h"
+#include "progression/equipment/view/EquipmentInfoPopUp.h"
+#include "progression/equipment/view/EquipmentView.h"
+#include "progression/factory/FactoryService.h"
 #include "progression/levels/LevelsService.h"
+#include "progression/missions/AchievementService.h"
+#include "progression/missions/view/AchievementView.h"
 #include "progression/skillstree/SkillsTreeService.h"
 #include "progression/skillstree/view/SkillsTreeView.h"
+#include "progression/statistics/StatisticsService.h"
 #include "progression/vip/VipService.h"
 #include "progression/vip/view/VIPInfoPopUp.h"
 #include "progression/workshop/WorkshopService.h"
@@ -24,7 +30,18 @@ void WireProgression(Scene& scene)
     scene.AddService<VIP::VipService>();
     scene.popUpService->Register<VIP::VIPInfoPopUp>();
 
-    scene.AddService<Equipments::EquipmentsService>();
+    auto& equipment = home.Page(HomeMode::Equipment).Add(Make<Equipments::EquipmentView>().Fill());
+    auto& equipments =
+        scene.AddService<Equipments::EquipmentsService>(equipment, home.Tab(HomeMode::Equipment).RedDot());
+    home.Tab(HomeMode::Equipment).LockUntil(equipments.Configuration.condition);
+    scene.popUpService->Register<Equipments::EquipmentInfoPopUp>();
+
+    auto& missions = scene.AddScreen(ScreenID::AchievementScreen, Make<Achievements::AchievementView>());
+    scene.AddService<Achievements::AchievementService>(missions);
+
+    scene.AddService<Statistics::StatisticsService>();
+    auto& factory = scene.AddService<Factory::FactoryService>();
+    scene.OnButton(ButtonID::OpenFactoryScenario, [&factory] { factory.OpenFactory(); });
 
     auto& skillsTree = scene.AddScreen(ScreenID::SkillsTreeScreen, Make<SkillsTree::SkillsTreeView>());
     scene.AddService<SkillsTree::SkillsTreeService>(skillsTree);

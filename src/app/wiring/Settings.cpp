@@ -4,7 +4,6 @@
 #include "ui/badges/view/BadgesView.h"
 #include "ui/home/view/HomeView.h"
 #include "ui/home/view/TopBar.h"
-#include "ui/notifications/NotificationService.h"
 #include "ui/popups/PopUpService.h"
 #include "ui/settings/SettingsService.h"
 #include "ui/settings/view/SettingsMenuView.h"
@@ -14,11 +13,6 @@
 
 namespace App {
 namespace {
-
-void SayComingSoon()
-{
-    ServiceLocator::Get<NotificationService>().NotifyMessage({"Coming soon", ToastColor::Locked});
-}
 
 SettingsService& AddSettingsService(Scene& scene)
 {
@@ -56,13 +50,6 @@ void WireSettings(Scene& scene)
     switches(ButtonID::TurnSFX, SettingType::SFXState);
     switches(ButtonID::TurnScreenShake, SettingType::ScreenShakeState);
     switches(ButtonID::TurnNotification, SettingType::NotificationState);
-
-    // Until the floors above give these entries their actions.
-    using enum ButtonID;
-    for (const ButtonID button : {OpenInbox, OpenDailyLoginGift, OpenTermsOfService, OpenPrivacyPolicy, OpenHelpTicket,
-             OpenStore, OpenGoldOffers, OpenGemsOffers})
-        scene.OnButton(button, SayComingSoon);
-    scene.sideMenu->promoCodeButton->SetOnClick(SayComingSoon);
 }
 
 } // namespace App

@@ -1,17 +1,34 @@
 #include "app/Scene.h"
 #include "social/arena/ArenaService.h"
+#include "social/chat/ChatService.h"
 #include "social/clans/ClanService.h"
+#include "social/clans/view/ClanView.h"
 #include "social/leaderboard/LeaderboardService.h"
 #include "social/leaderboard/view/LeaderboardView.h"
+#include "social/mailbox/MailBoxService.h"
+#include "social/mailbox/view/MailBoxPopUp.h"
 #include "social/profanity/ProfanityService.h"
 #include "social/tournaments/TournamentService.h"
+#include "ui/home/view/HomeTab.h"
+#include "ui/home/view/HomeView.h"
+#include "ui/popups/PopUpService.h"
+#include "ui/settings/view/SettingsMenuView.h"
 
 namespace App {
 
 void WireSocial(Scene& scene)
 {
     scene.AddService<Profanity::ProfanityService>(scene.options.serverUrl);
-    scene.AddService<Clans::ClanService>();
+    scene.AddService<Chat::ChatService>();
+    auto& clanView = scene.home->Page(HomeMode::Clan).Add(Make<Clans::ClanView>().Fill());
+    auto& clans = scene.AddService<Clans::ClanService>(clanView);
+    scene.home->Tab(HomeMode::Clan).LockUntil(clans.Configuration.condition);
+    scene.OnButton(ButtonID::OpenClans, [&clans] { clans.OpenClan().Forget(); });
+
+    auto& mailBox = scene.AddService<MailBox::MailBoxService>(*scene.sideMenu->mailBoxRedIndicator);
+    scene.popUpService->Register<MailBox::MailBoxPopUp>();
+    scene.OnButton(ButtonID::OpenInbox, [&mailBox] { mailBox.OpenMailBox(); });
+
     scene.AddService<Arena::ArenaService>();
     scene.AddService<Leaderboard::LeaderboardService>(
         scene.AddScreen(ScreenID::LeaderboardScreen, Make<Leaderboard::LeaderboardView>()));

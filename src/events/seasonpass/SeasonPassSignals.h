@@ -9,4 +9,7 @@ struct PassSeasonBroadcastSignal : Signal<int> {};
 struct SeasonPassLevelBroadcastSignal : Signal<int> {};
 struct SeasonPassTicketsBroadcastSignal : Signal<int> {};
 
+// After every single reward that the screen claims.
+struct SeasonPassClaimedSignal : Signal<> {};
+
 } // namespace SeasonPass

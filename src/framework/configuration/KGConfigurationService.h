@@ -20,6 +20,11 @@ public:
     // Downloads it again and raises nothing. An unreadable answer leaves the old document in place.
     Task<> RefreshConfiguration();
 
+    // Set from the debug console, for a tester who wants to hold the game when a new configuration arrives. Nothing
+    // honours them yet.
+    bool pauseGameOnNewConfiguration = false;
+    std::string pauseNS;
+
 private:
     Task<> DownloadConfiguration();
     bool TryStore(const std::string& answer);

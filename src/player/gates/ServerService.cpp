@@ -42,6 +42,16 @@ Task<std::string> ServerService::CheckServerStatus(int server)
     co_return status;
 }
 
+void ServerService::Initialize()
+{
+    StartListener();
+}
+
+void ServerService::Deinitialize()
+{
+    _listener.Cancel();
+}
+
 void ServerService::StartListener()
 {
     _listener.Cancel();

@@ -20,9 +20,13 @@ struct ServerConfiguration : Configuration {
         REMOTE_FIELD_AS(underMaintenance, "UnderMaintenance"));
 };
 
-// Asks whether a world is open, and puts up the maintenance notice when it is being worked on. Nothing starts it yet.
+// Asks whether a world is open, and puts up the maintenance notice when it is being worked on. Its listener runs from
+// the start and asks only while a player is in a world.
 class ServerService : public KGService<ServerConfiguration, ProfileNamespace> {
 public:
+    void Initialize() override;
+    void Deinitialize() override;
+
     // Gives the backend's word: "online", "full" or "maintenance".
     Task<std::string> CheckServerStatus(int server);
 

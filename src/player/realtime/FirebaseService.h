@@ -1,10 +1,16 @@
 #pragma once
 
 #include "framework/services/KGService.h"
+#include "player/realtime/RealtimeDatabase.h"
 
 namespace KGInfrastructure {
 
-struct FirebaseConfiguration : Configuration {};
+// Where the realtime database answers. The backend hands out its own address.
+struct FirebaseConfiguration : Configuration {
+    std::string DatabaseUrl;
+
+    RECORD(FirebaseConfiguration, REMOTE_FIELD(DatabaseUrl));
+};
 
 #define DEPENDENCY_STATUS_VALUES(X) X(Available) X(Unavailable)
 NAMED_ENUM(DependencyStatus, DEPENDENCY_STATUS_VALUES);
@@ -21,12 +27,18 @@ public:
     void Initialize() override;
     bool IsReady() const override { return _isInitialized; }
 
+    // The node at `path`, such as "Servers/1/PirateFlags". Each segment is checked: build paths from outside input
+    // with DatabaseReference::Child, never by formatting them into the text.
+    DatabaseReference GetReference(std::string_view path = {}) const;
+
 private:
     Task<> InitFirebase();
+    void FollowConfiguration();
     void LogUnresolved(std::string_view reason) const;
 
     DependencyCheck _checkDependencies;
     bool _isInitialized = false;
+    std::shared_ptr<RealtimeClient> _client;
 };
 
 } // namespace KGInfrastructure

@@ -24,14 +24,14 @@ std::string_view StatOf(EffectType type)
     return {};
 }
 
-std::string HexOf(Items::Rarity rarity)
+} // namespace
+
+std::string RarityColorHex(Items::Rarity rarity)
 {
     const Color color = ServiceLocator::Get<SpritesService>().GetRarityColor(rarity);
     const auto byte = [](float channel) { return ToInt(Round(channel * 255)); };
     return fmt::format("{:02X}{:02X}{:02X}", byte(color.r), byte(color.g), byte(color.b));
 }
-
-} // namespace
 
 std::string EffectData::GetDescription(std::optional<std::string_view> overrideColorHex) const
 {
@@ -41,7 +41,7 @@ std::string EffectData::GetDescription(std::optional<std::string_view> overrideC
 
     const bool isAbridged = Type == EffectType::DamageIncrease || Value > 1000;
     return fmt::format("{} Increase: <color=#{}>+{}%</color>", stat,
-        overrideColorHex ? std::string(*overrideColorHex) : HexOf(Rarity),
+        overrideColorHex ? std::string(*overrideColorHex) : RarityColorHex(Rarity),
         isAbridged ? KGFormatUtils::FormatCurrency(Value) : FormatNumber(Value, "0.####"));
 }
 

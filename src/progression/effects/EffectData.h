@@ -18,6 +18,9 @@ constexpr bool IsMultiplier(EffectType type)
     return type >= EffectType::DamageIncrease && type <= EffectType::PVPHealthIncrease;
 }
 
+// The colour of a rarity as rich text writes it: "RRGGBB".
+std::string RarityColorHex(Items::Rarity rarity);
+
 // One bonus to a duel stat, as equipment, potions, eggs, skill nodes and VIP levels give them.
 struct EffectData {
     // Rich text: "PVE Damage Increase: +5%", with the value in the colour "RRGGBB" or else in that of the rarity.

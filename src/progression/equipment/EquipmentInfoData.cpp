@@ -1,5 +1,7 @@
 #include "progression/equipment/EquipmentInfoData.h"
 
+#include "progression/levels/LevelsService.h"
+
 #include <algorithm>
 #include <cctype>
 #include <stdexcept>
@@ -33,6 +35,19 @@ std::optional<Effects::EffectData> EquipmentInfoData::GetExtraEffect() const
     extra.Value =
         extra.Value * (std::max(Level, 1) - 1) * ExtraPerLevel + extra.Value * std::max(Stars, 0) * ExtraPerStar;
     return extra;
+}
+
+bool EquipmentInfoData::TryLevelUp()
+{
+    const auto& levels = ServiceLocator::Get<Levels::LevelsService>();
+    const int start = Level;
+    for (;; ++Level) {
+        // Level 0 asks for nothing, and would climb for ever.
+        const std::int64_t required = levels.GetExpToLevelUp(Level);
+        if (Exp < required || required <= 0)
+            return Level > start;
+        Exp -= required;
+    }
 }
 
 } // namespace Equipments

@@ -24,6 +24,9 @@ struct EquipmentInfoData {
 
     EquipmentInfoData Clone() const { return *this; }
 
+    // Turns experience into levels on the player's curve. Tells whether the piece rose.
+    bool TryLevelUp();
+
     // What level and stars add to the first effect. None at level 1 without stars, and for a piece without effects.
     std::optional<Effects::EffectData> GetExtraEffect() const;
 

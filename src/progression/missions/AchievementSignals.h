@@ -4,6 +4,8 @@
 
 namespace Achievements {
 
+struct AchievementMissionData;
+
 // Raised by AchievementNamespace with the new value.
 struct AchievementCurrentEventIdBroadcastSignal : Signal<int> {};
 
@@ -14,5 +16,11 @@ struct GemsSpentMissionPayload {
     RECORD(GemsSpentMissionPayload, FIELD(Amount));
 };
 struct GemsSpentMissionSignal : Signal<GemsSpentMissionPayload> {};
+
+// A mission's reward has been granted, with the mission.
+struct ClaimAchievementSignal : Signal<AchievementMissionData> {};
+
+// Every mission row on the screen draws itself again.
+struct RefreshActiveAchievementSignal : Signal<> {};
 
 } // namespace Achievements

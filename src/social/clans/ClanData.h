@@ -4,6 +4,7 @@
 #include "framework/Prelude.h"
 #include "ui/sprites/GameSprite.h"
 
+#include <optional>
 #include <vector>
 
 namespace Clans {
@@ -53,6 +54,18 @@ struct ClanResponseData {
     OrderedMap<std::string, ClanData> Teams;
 
     RECORD(ClanResponseData, FIELD(Players), FIELD(Teams));
+};
+
+#define CLAN_REQUEST_STATUS_TYPE_VALUES(X) X(Success) X(Failed)
+NAMED_ENUM(ClanRequestStatusType, CLAN_REQUEST_STATUS_TYPE_VALUES);
+
+// The answer to every change: on success, the whole table after it.
+struct ClanResponsePayload {
+    ClanRequestStatusType Status = ClanRequestStatusType::Failed;
+    std::string Reason; // For the player.
+    std::optional<ClanResponseData> Data;
+
+    RECORD(ClanResponsePayload, FIELD_AS(Status, "status"), FIELD_AS(Reason, "reason"), FIELD_AS(Data, "data"));
 };
 
 } // namespace Clans

@@ -2,7 +2,11 @@
 
 #include "duels/DuelsSignals.h"
 #include "engine/Runtime.h"
+#include "events/dailyrewards/DailyRewardsSignals.h"
+#include "events/idlerewards/IdleRewardsSignals.h"
+#include "events/luckywheel/LuckyWheelSignals.h"
 #include "events/store/StoreSignals.h"
+#include "events/treasurehunt/TreasureHuntSignals.h"
 #include "platform/Audio.h"
 #include "progression/levels/LevelSignals.h"
 #include "ui/badges/BadgeSignals.h"
@@ -22,6 +26,8 @@ constexpr std::string_view PurchasedClip = "purchased";
 constexpr std::string_view LevelUpClip = "level-up";
 constexpr std::string_view EggDiedClip = "egg-died";
 constexpr std::string_view AttackClip = "attack";
+constexpr std::string_view WheelSpinClip = "wheel-spin";
+constexpr std::string_view GiftClip = "gift";
 
 } // namespace
 
@@ -41,6 +47,10 @@ void SoundsService::Initialize()
     Subscribe<Store::ItemPurchasedSignal>(&SoundsService::PlayEffect<PurchasedClip>);
     Subscribe<Duels::BrawlixDiedSignal>(&SoundsService::PlayEffect<EggDiedClip>);
     Subscribe<PlayEggTapSoundSignal>(&SoundsService::PlayEffect<AttackClip>);
+    Subscribe<LuckyWheel::LuckyWheelSpinSignal>(&SoundsService::PlayEffect<WheelSpinClip>);
+    Subscribe<DailyRewards::DailyRewardsCollectedSignal>(&SoundsService::PlayEffect<GiftClip>);
+    Subscribe<IdleRewards::ClaimIdleRewardsSignal>(&SoundsService::PlayEffect<GiftClip>);
+    Subscribe<TreasureHunt::TreasureHuntStageCompletedSignal>(&SoundsService::PlayEffect<GiftClip>);
 
     // The volume comes first, or a player who has switched the music off would hear its first moment.
     ApplyVolumes();

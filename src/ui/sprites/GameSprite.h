@@ -200,7 +200,8 @@ namespace KGInfrastructure {
     X(ClanBadge14) X(ClanBadge16) X(ClanBadge7) X(ClanBadge6) X(ClanBadge12) X(ClanBadge1) X(ClanBadge11) \
     X(ClanBadge9) \
     /* Other icons */ \
-    X(AchAI1) X(FlameAI) X(TreasureHuntBadge) X(TreasureHuntClosedChest) X(TreasureHuntOpenChest)
+    X(AchAI1) X(FlameAI) X(TreasureHuntBadge) X(TreasureHuntClosedChest) X(TreasureHuntOpenChest) \
+    X(DailyRewardsBadge)
 // clang-format on
 NAMED_ENUM(GameSprite, GAME_SPRITE_VALUES);
 

@@ -128,7 +128,8 @@ TEST_F(InventoryTest, TheDetailsCutLongFactorsAndDescribeTheSkillAtTheEggsStars)
 
 TEST_F(InventoryTest, TheTabWearsADotUntilItsTutorialHasBeenShown)
 {
-    Play("expect InventoryTab/redDot");
+    std::erase(Get<UserService>().User().alreadyShowedTutorialIds, Tutorials::TutorialId::Inventory);
+    Play("tap WorkshopTab\nexpect InventoryTab/redDot");
     Get<UserService>().MarkTutorial(Tutorials::TutorialId::Inventory);
     Play("tap InventoryTab\nabsent InventoryTab/redDot");
 }

@@ -10,7 +10,7 @@ using Tutorials::TutorialId;
 
 class LogInTest : public GameTest {
 protected:
-    LogInTest()
+    LogInTest() : GameTest({.tutorials = true})
     {
         game.platform.http.handler = [this](const Platform::HttpRequest& request) {
             if (!request.body.starts_with(R"({"key": "Authenticate")"))

@@ -23,7 +23,7 @@ struct LeaderboardServiceTest : GameTest {
     void SetUp() override
     {
         EnterHome();
-        Play("set /FeatureUnlockNamespace/AlreadySeenFeatures [\"Workshop\", \"Convert Master\", \"Rankings\"]\n"
+        Play("include common/seen-features.inc\n"
              "set /LevelNamespace/Level 5\nwait 0.2");
     }
 };
@@ -50,7 +50,8 @@ TEST_F(LaterTournamentsTest, RunInTheirCurrentRounds)
     EXPECT_EQ(RewardOfRank("DragonCup-20261227", 1), RewardOfRank("DragonCup", 1));
     EXPECT_TRUE(RewardOfRank("DragonCup-20261227", 1).has_value());
 
-    Play("tap DragonCupTournamentBadge\nuntil TournamentView/titleText/\"Dragon Cup\"\nwait 1.2");
+    Play("tap featureIconsMenuButton\ntap DragonCupTournamentBadge\nuntil TournamentView/titleText/\"Dragon "
+         "Cup\"\nwait 1.2");
     Play("expect TournamentView/timeLeftText/\"4D 22H\"\nexpect currentPlayerTile/rewardView/\"300\"");
 }
 

@@ -15,7 +15,7 @@ struct TournamentServiceTest : GameTest {
     void SetUp() override
     {
         EnterHome();
-        Play("set /FeatureUnlockNamespace/AlreadySeenFeatures [\"Workshop\", \"Convert Master\", \"Rankings\"]\n"
+        Play("include common/seen-features.inc\n"
              "set /LevelNamespace/Level 5\nwait 0.2");
     }
 
@@ -86,7 +86,7 @@ TEST_F(TournamentServiceTest, AScreenThatCannotBeBuiltLeavesTheWayHome)
     Service().OpenTournament("Gone");
     Play("wait 2.5\nexpect LeaderboardBadge\nabsent TournamentView/titleText");
     EXPECT_EQ(Get<ScreenService>().currentScreen, ScreenID::HomeScreen);
-    Play("tap DragonCupTournamentBadge\nuntil TournamentView/titleText/\"Dragon Cup\"");
+    Play("tap featureIconsMenuButton\ntap DragonCupTournamentBadge\nuntil TournamentView/titleText/\"Dragon Cup\"");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "items/eggs/view/EggLooks.h"
 #include "items/eggs/view/InventoryCharacterStageWidget.h"
 #include "items/eggs/view/InventoryEggHolderWidget.h"
+#include "shell/tutorials/TutorialItem.h"
 #include "ui/kit/Kit.h"
 
 namespace Eggs {
@@ -43,11 +44,16 @@ void InventoryView::Build()
                 .Into(shelf.section));
     }
 
-    Add(kit::Page().With(
-        kit::Header("scenery/header-collection", 400)
-            .Padding({16, 16, 16, 20})
-            .With(kit::Title("Your Team"), kit::Spacer(), kit::Row().Spacing(0).FillWidth().Bind(characterStages))
-            .Spacing(0),
+    Add(kit::Page().With(kit::Header("scenery/header-collection", 400)
+                             .Padding({16, 16, 16, 20})
+                             .With(kit::Title("Your Team"), kit::Spacer(),
+                                 kit::Row()
+                                     .Spacing(0)
+                                     .FillWidth()
+                                     .Bind(characterStages)
+                                     .WithComponent<Tutorials::TutorialItem>(std::vector<Tutorials::TutorialItemData>{
+                                         {Tutorials::TutorialId::Inventory, false, {{2}}}}))
+                             .Spacing(0),
         kit::ScrollList(std::move(shelves)).Bind(eggList)));
 }
 

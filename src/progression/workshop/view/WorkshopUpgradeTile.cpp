@@ -5,6 +5,7 @@
 #include "duels/DuelUtils.h"
 #include "framework/utils/KGFormatUtils.h"
 #include "progression/workshop/WorkshopService.h"
+#include "shell/tutorials/TutorialItem.h"
 #include "ui/kit/Kit.h"
 #include "ui/rewards/KGRewardView.h"
 #include "ui/sprites/SpritesService.h"
@@ -115,6 +116,11 @@ void WorkshopUpgradeTile::Initialize(const WorkshopUpgradeConfig& config)
     lockText->SetText(KGConditionExtensions::Description(config.Condition));
     imageFrame->SetStyle(kit::Glossy(PaletteOf(config.Type), kit::Radius::Field));
     image->SetSprite(SpritesService::GetSprite(config.SpriteId));
+    // The workshop's tutorial shows the first upgrade's button.
+    if (config.Type == WorkshopUpgradeType::Attack && !card->GetComponent<Tutorials::TutorialItem>())
+        card->AddComponent<Tutorials::TutorialItem>(
+            std::vector<Tutorials::TutorialItemData>{{Tutorials::TutorialId::Workshop, false, {{2, "upgradeButton"}}}},
+            true);
     Refresh();
 }
 

@@ -2,6 +2,7 @@
 
 #include "progression/workshop/WorkshopService.h"
 #include "progression/workshop/view/WorkshopUpgradeTile.h"
+#include "shell/tutorials/TutorialItem.h"
 #include "ui/kit/Kit.h"
 #include "ui/widgets/CategoryView.h"
 
@@ -22,7 +23,9 @@ void WorkshopView::Build()
 {
     auto header = kit::Header("scenery/workshop")
                       .With(kit::Title("Workshop").Margin({70, 0, 0, 0}), Total("ui/swords", "Damage", damageText),
-                          Total("ui/heart", "Health", healthText));
+                          Total("ui/heart", "Health", healthText))
+                      .WithComponent<Tutorials::TutorialItem>(
+                          std::vector<Tutorials::TutorialItemData>{{Tutorials::TutorialId::Workshop, false, {{1}}}});
 
     // The end of the list leaves room for the middle tab, which reaches into the page.
     auto list = kit::Column().Spacing(28).FillWidth().Padding({kit::ScreenMargin, 20, kit::ScreenMargin, 88});

@@ -77,6 +77,8 @@ bool KGBadgeView::Refresh()
         return false;
 
     const bool unlocked = IsConditionMet(Data->Condition);
+    // A feature may start and stop its timer while the badge stands.
+    timerText->SetActive(Data->ShouldDisplayTimer);
     UpdateCounterAppearance(unlocked);
     SetLocked(!unlocked);
     const bool red = unlocked && _redIndicationPredicate && _redIndicationPredicate();

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "events/dailyrewards/DailyRewardsConfiguration.h"
+#include "ui/View.h"
+
+namespace KGInfrastructure {
+class KGRewardView;
+}
+
+namespace DailyRewards {
+
+// One day of the cycle: collected, waiting to be collected today, or still to come. Only the waiting one answers taps.
+class DailyRewardTile : public Node {
+public:
+    static constexpr float Width = 200;
+    static constexpr float Height = 290;
+
+    void Initialize(const DailyPrizeData& data, int day, bool isCurrentData, bool isClaimed);
+
+protected:
+    void Build() override;
+
+private:
+    void Claim();
+
+    // Exactly one of the three shows.
+    void ShowCollected();
+    void ShowAvailable();
+    void ShowLocked();
+
+    DailyPrizeData _data;
+
+    BOUND(Button, button);
+    BOUND(Box, card);
+    BOUND(KGRewardView, rewardView);
+    BOUND(Text, dayIndex);
+    BOUND(Node, collectedScenario);
+    BOUND(Node, availableScenario);
+    BOUND(Node, lockScenario);
+};
+
+} // namespace DailyRewards

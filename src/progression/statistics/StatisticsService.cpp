@@ -1,0 +1,40 @@
+#include "progression/statistics/StatisticsService.h"
+
+#include "base/Numbers.h"
+#include "items/ItemsSignals.h"
+
+namespace Statistics {
+
+void StatisticsService::Initialize()
+{
+    Subscribe<Items::ItemUsedSignal>(&StatisticsService::OnRewardsReceived);
+
+    // The duels' signals are known here by their names, which is all that a kill needs.
+    Subscribe<ReplicateSignal>(&StatisticsService::OnSignal);
+}
+
+void StatisticsService::OnRewardsReceived(const Items::ItemState& item)
+{
+    if (Player() && item.Type == Items::ItemType::Gold && item.amount > 0)
+        Data().SetTotalGoldCollected(Data().TotalGoldCollected() + item.amount);
+}
+
+void StatisticsService::OnDuelCompleted(std::string_view mode, bool isWinner)
+{
+    if (Player() && isWinner && mode == "PVP")
+        Data().SetTotalArenaVictories(SaturatingAdd(Data().TotalArenaVictories(), 1));
+}
+
+void StatisticsService::OnEnemyEggDied()
+{
+    if (Player())
+        Data().SetTotalEggsKilled(SaturatingAdd(Data().TotalEggsKilled(), 1));
+}
+
+void StatisticsService::OnSignal(const Replication& replication)
+{
+    if (replication.name == "EnemyEggDiedSignal")
+        OnEnemyEggDied();
+}
+
+} // namespace Statistics

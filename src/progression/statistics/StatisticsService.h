@@ -1,0 +1,35 @@
+#pragma once
+
+#include "framework/services/KGService.h"
+#include "progression/statistics/StatisticsNamespace.h"
+
+namespace KGInfrastructure {
+struct Replication;
+}
+namespace Items {
+struct ItemState;
+}
+
+namespace Statistics {
+
+struct StatisticsConfiguration : Configuration {
+    RECORD(StatisticsConfiguration);
+};
+
+// Counts the player's lifetime gold, kills and arena victories. The days played are the world clock's to count.
+class StatisticsService : public KGService<StatisticsConfiguration, StatisticsNamespace> {
+public:
+    void Initialize() override;
+
+    // Only gold that the player receives counts.
+    void OnRewardsReceived(const Items::ItemState& item);
+
+    // A duel's end, with its mode and whether the player won it.
+    void OnDuelCompleted(std::string_view mode, bool isWinner);
+    void OnEnemyEggDied();
+
+private:
+    void OnSignal(const Replication& replication);
+};
+
+} // namespace Statistics

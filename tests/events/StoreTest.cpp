@@ -1,0 +1,156 @@
+#include "events/promotions/PromotionsService.h"
+#include "events/store/StoreService.h"
+#include "events/store/StoreSignals.h"
+#include "events/store/view/PurchaseConfirmPopUp.h"
+#include "framework/time/WorldTimeSignals.h"
+#include "items/ItemsTest.h"
+#include "items/view/RewardsReceivedPopUpView.h"
+#include "progression/equipment/EquipmentsNamespace.h"
+#include "progression/vip/VIPNamespace.h"
+#include "ui/popups/PopUpService.h"
+
+namespace {
+
+using Promotions::PromotionsService;
+using Store::PurchaseExpireType;
+using Store::StoreItem;
+using Store::StoreItemCategory;
+using Store::StoreService;
+using testing::ElementsAre;
+
+// A new player at home, with 100 gold and 50 gems.
+class StoreTest : public ItemsTest {
+protected:
+    static StoreService& Store() { return Get<StoreService>(); }
+    static PromotionsService& Promotions() { return Get<PromotionsService>(); }
+
+    static StoreItem Deal(std::string id, std::vector<ItemState> price, ItemState reward,
+        Items::Rarity rarity = Items::Rarity::Common)
+    {
+        reward.Rarity = rarity;
+        return {.id = std::move(id),
+            .name = "Deal",
+            .category = StoreItemCategory::DailyDeals,
+            .rewards = {reward},
+            .price = std::move(price),
+            .purchaseExpireType = PurchaseExpireType::Daily};
+    }
+
+    static Promotions::OfferData Offer()
+    {
+        return {.EventId = "gift",
+            .IsLocalOffer = true,
+            .DurationInHours = 24,
+            .Rewards = {Item(ItemType::Gems, 100)},
+            .UnVisibleRewards = {Item(ItemType::PremiumMembership, 1)}};
+    }
+};
+
+TEST_F(StoreTest, TwoEntriesOfOneCurrencyMustBePayableTogether)
+{
+    const StoreItem item =
+        Deal("twice", {Item(ItemType::Gems, -30), Item(ItemType::Gems, -30)}, Item(ItemType::Gold, 5));
+    EXPECT_FALSE(item.Purchase());
+    EXPECT_EQ(Held(ItemType::Gems), 50);
+    EXPECT_EQ(Held(ItemType::Gold), 100);
+
+    const StoreItem affordable =
+        Deal("halves", {Item(ItemType::Gems, -25), Item(ItemType::Gems, -25)}, Item(ItemType::Gold, 5));
+    EXPECT_TRUE(affordable.Purchase());
+    EXPECT_EQ(Held(ItemType::Gems), 0);
+}
+
+TEST_F(StoreTest, EquipmentIsNotPaidForWithoutRoomInTheBag)
+{
+    Play("set /EquipmentsNamespace/BagSize 0");
+    StoreItem sword = Deal("sword", {Item(ItemType::Gems, -10)}, Item(ItemType::Equipment, 1, 101));
+    sword.category = StoreItemCategory::GemsPacks;
+    EXPECT_FALSE(sword.Purchase());
+    EXPECT_EQ(Held(ItemType::Gems), 50);
+    EXPECT_THAT(Store().Data().PurchasedProducts, testing::IsEmpty());
+    Play("until \"Not enough space!\"");
+
+    Play("set /EquipmentsNamespace/BagSize 1");
+    EXPECT_TRUE(sword.Purchase());
+    EXPECT_EQ(Held(ItemType::Gems), 40);
+    EXPECT_EQ(Player().GetNamespace<Equipments::EquipmentsNamespace>().InventoryEquipments.size(), 1);
+}
+
+TEST_F(StoreTest, ADealIsBoughtOnceUntilItsRecordRunsOut)
+{
+    const StoreItem free = Deal("free", {}, Item(ItemType::Gold, 50));
+    EXPECT_TRUE(free.Purchase());
+    EXPECT_FALSE(free.Purchase());
+    EXPECT_EQ(Held(ItemType::Gold), 150);
+
+    // The record lasts until the next midnight of the server's clock, and goes at that very millisecond.
+    const std::int64_t midnight = Store().Data().PurchasedProducts.at(0).ExpiredTimestamp;
+    EXPECT_EQ(midnight % 86'400'000, 0);
+    std::vector<std::string> expired;
+    SignalBus::Get<Store::StoreItemExpiredSignal>().Subscribe("free", &listener, [&] { expired.push_back("free"); });
+    Promotions().HandleExpiredProducts(midnight - 1);
+    EXPECT_THAT(expired, testing::IsEmpty());
+    Promotions().HandleExpiredProducts(midnight);
+    EXPECT_THAT(expired, ElementsAre("free"));
+    EXPECT_TRUE(free.Purchase());
+}
+
+TEST_F(StoreTest, TheDrawPutsTheFreeDealFirstAndTheRestByRarity)
+{
+    Store().Configuration.dailyOffersAmount = 5;
+    Store().Configuration.dailyOffersBucket = {
+        Deal("epic", {Item(ItemType::Gems, -1)}, Item(ItemType::Gold, 1), Items::Rarity::Epic),
+        Deal("gift", {}, Item(ItemType::Gold, 1)),
+        Deal("common", {Item(ItemType::Gems, -1)}, Item(ItemType::Gold, 1), Items::Rarity::Common),
+        Deal("rare", {Item(ItemType::Gems, -1)}, Item(ItemType::Gold, 1), Items::Rarity::Rare),
+    };
+    std::vector<std::string> ids{"stale"};
+    Store().GenerateRandomDailyRewards(ids);
+    EXPECT_THAT(ids, ElementsAre("gift", "common", "rare", "epic"));
+}
+
+TEST_F(StoreTest, ABucketWithoutAFreeDealLeavesNoRedDot)
+{
+    Store().Configuration.dailyOffersBucket = {Deal("priced", {Item(ItemType::Gems, -1)}, Item(ItemType::Gold, 1))};
+    Store().Data().DailyOffersIds = {"gone"};
+    SignalBus::Get<DayMoveOnSignal>().Invoke(KGDate(2030, 1, 1));
+    EXPECT_THAT(Store().Data().DailyOffersIds, ElementsAre("priced"));
+    EXPECT_FALSE(Store().IsFreeDealWaiting());
+    game.Step(3);
+}
+
+TEST_F(StoreTest, AnOfferIsGrantedOnceAndKeepsTheRewardsWaitingInTheQueue)
+{
+    // A level-up's rewards wait behind the pop-up on the screen, which the offer then clears away.
+    auto& popUps = Get<PopUpService>();
+    popUps.Open<Store::PurchaseConfirmPopUp>(
+        Store::PurchaseConfirmPopUpArgs{Item(ItemType::Gems, -1), Item(ItemType::Gold, 1), {}});
+    popUps.Open<Items::RewardsReceivedPopUpView>(
+        Items::RewardsReceivedPopUpViewArgs{"LEVEL UP", {Item(ItemType::Gold, 7)}, {}});
+    Play("until PurchaseConfirmPopUp");
+    EXPECT_EQ(Held(ItemType::Gold), 100);
+
+    Promotions().PurchasePackage(Offer());
+    Promotions().PurchasePackage(Offer());
+    Play("gone PurchaseConfirmPopUp\nwait 1");
+
+    EXPECT_EQ(Held(ItemType::Gold), 107);
+    EXPECT_EQ(Held(ItemType::Gems), 150);
+    EXPECT_TRUE(Player().GetNamespace<VIP::VIPNamespace>().IsPremium());
+    EXPECT_THAT(Promotions().Data().PurchasedProducts,
+        ElementsAre(Promotions::PurchasedItemData{"gift", Store::OfferExpiry}));
+}
+
+TEST_F(StoreTest, PromoCodesAreTakenAsTypedAndOncePerPlayer)
+{
+    Promotions().Configuration.promoCodes = {{"Gift", {Item(ItemType::Gems, 10)}},
+        {"Gift", {Item(ItemType::Gems, 99)}}};
+    for (const std::string typed : {"gift", "Gift ", "", "GIFT"})
+        EXPECT_FALSE(Promotions().RedeemPromoCode(typed)) << typed;
+    EXPECT_TRUE(Promotions().RedeemPromoCode("Gift"));
+    EXPECT_FALSE(Promotions().RedeemPromoCode("Gift"));
+    EXPECT_EQ(Held(ItemType::Gems), 60);
+    EXPECT_THAT(Promotions().Data().CollectedPromoCodes, ElementsAre("Gift"));
+}
+
+} // namespace

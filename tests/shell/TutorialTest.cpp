@@ -1,0 +1,95 @@
+#include "engine/widgets/Text.h"
+#include "player/accounts/UserService.h"
+#include "shell/tutorials/TutorialService.h"
+#include "shell/tutorials/TutorialSignals.h"
+#include "shell/tutorials/view/TutorialManager.h"
+#include "support/GameTest.h"
+
+namespace {
+
+using namespace Tutorials;
+
+class TutorialTest : public GameTest {
+protected:
+    TutorialTest() : GameTest({.tutorials = true}) {}
+
+    void SetUp() override
+    {
+        game.Start();
+        Play("include common/worlds.inc\ninclude common/enter.inc");
+    }
+
+    static TutorialManager& Manager() { return *TutorialManager::Instance(); }
+
+    int Shown(TutorialId id) { return int(std::ranges::count(Get<UserService>().User().alreadyShowedTutorialIds, id)); }
+};
+
+TEST_F(TutorialTest, TheFirstStepIgnoresHurriedTapsAndIsNotShownAgain)
+{
+    ASSERT_EQ(Manager().RunningTutorial(), TutorialId::NewPlayer);
+    EXPECT_EQ(Shown(TutorialId::NewPlayer), 1) << "it counts as shown from its start";
+    Play("tap nextStepButton");
+    EXPECT_EQ(Manager().CurrentStep(), 1);
+    Play("wait 1\ntap nextStepButton");
+    EXPECT_EQ(Manager().CurrentStep(), 2) << "later steps take taps at once";
+    Play("tap nextStepButton");
+    EXPECT_EQ(Manager().CurrentStep(), 3);
+    Manager().FinishTutorial(TutorialId::StartBattle);
+    EXPECT_EQ(Manager().RunningTutorial(), TutorialId::NewPlayer) << "another tutorial's finish changes nothing";
+    Play("tap chatContainer\nabsent TutorialManager/dimImage");
+    EXPECT_FALSE(Manager().RunningTutorial());
+
+    Play("restart\ninclude common/home.inc\nabsent TutorialManager/dimImage");
+}
+
+TEST_F(TutorialTest, AWaitingStepIsLeftOnlyByItsFeature)
+{
+    Manager().FinishTutorial(TutorialId::NewPlayer);
+    TutorialData data{.id = TutorialId::FarmBattle, .steps = {{.tapToContinueActive = false, .description = {"Hit!"}}}};
+    Manager().StartTutorial(data, 1);
+    Play("wait 0.5\nabsent tapToContinueText\ntap chatContainer");
+    EXPECT_EQ(Manager().RunningTutorial(), TutorialId::FarmBattle);
+    Manager().FinishTutorial(TutorialId::FarmBattle);
+    Play("absent TutorialManager/dimImage");
+}
+
+TEST_F(TutorialTest, TheTextTypesItselfOutALetterAFrame)
+{
+    Play("wait 1\ntap nextStepButton\nwait 0.1");
+    const auto& chat = dynamic_cast<const Text&>(*Manager().Find("chat"));
+    EXPECT_THAT(chat.GetText(), testing::StartsWith("<color=#2B1B47>Eggs f</color><color=#2B1B4700>ight"))
+        << chat.GetText();
+    Play("wait 5");
+    EXPECT_THAT(chat.GetText(), testing::EndsWith("when.</color><color=#2B1B4700>\n</color>"));
+}
+
+TEST_F(TutorialTest, AFeatureTutorialLiftsItsElementsAndIsShownOnce)
+{
+    Manager().FinishTutorial(TutorialId::NewPlayer);
+    Play("tap WorkshopTab\nuntil AttackTile");
+    ASSERT_EQ(Manager().RunningTutorial(), TutorialId::Workshop);
+    Play("wait 0.6\nshot tutorial-workshop-1.png\ntap nextStepButton\nwait 0.5");
+    const Node& card = *game.GetRuntime().Root().Find("AttackTile")->Find("card");
+    EXPECT_EQ(card.DrawOrder(), TutorialItem::ClickTargetOrder);
+    Play("expect TutorialManager/hand\nshot tutorial-workshop-2.png");
+
+    // The lifted button takes its tap through the dimmer.
+    Play("tap AttackTile/upgradeButton\nuntil AttackTile/\"Lv. 2\"");
+    Play("tap nextStepButton\nabsent TutorialManager/dimImage");
+    EXPECT_EQ(card.DrawOrder(), 0);
+
+    SignalBus::Get<StartTutorialSignal>().Invoke(TutorialId::Workshop);
+    EXPECT_FALSE(Manager().RunningTutorial());
+    EXPECT_EQ(Shown(TutorialId::Workshop), 1);
+}
+
+TEST_F(TutorialTest, ASecondTutorialFinishesTheFirstAndEveryEntryHasSteps)
+{
+    SignalBus::Get<StartTutorialSignal>().Invoke(TutorialId::Arena);
+    EXPECT_EQ(Manager().RunningTutorial(), TutorialId::Arena);
+    EXPECT_EQ(Manager().CurrentStep(), 1);
+    for (const TutorialId id : Base::ValuesOf<TutorialId>())
+        EXPECT_FALSE(Get<TutorialService>().Configuration.tutorialsData.At(id).steps.empty()) << id;
+}
+
+} // namespace

@@ -1,0 +1,118 @@
+#include "social/clans/ClanService.h"
+
+#include "social/chat/ChatService.h"
+
+#include "player/accounts/UserService.h"
+#include "player/record/CoreCurrencyNamespace.h"
+#include "player/record/KGPlayer.h"
+#include "player/saving/KGPlayerService.h"
+#include "player/worlds/WorldsService.h"
+#include "social/mailbox/MailBoxService.h"
+#include "support/BackendLine.h"
+#include "support/GameTest.h"
+
+namespace {
+
+using namespace Clans;
+using Platform::HttpReply;
+
+class ClanServiceTest : public GameTest {
+protected:
+    void SetUp() override
+    {
+        EnterHome();
+        Play(R"(include common/seen-features.inc
+            set /LevelNamespace/Level 5
+            set /CoreCurrencyNamespace/Gems 2000)");
+    }
+
+    static ClanService& Clans() { return Get<ClanService>(); }
+    std::int64_t Gems() { return Get<KGPlayerService>().Player->GetNamespace<CoreCurrencyNamespace>().Gems(); }
+
+    void Finish(Task<> task)
+    {
+        ASSERT_TRUE(game.StepUntil([&task] { return task.IsDone(); }, 30));
+    }
+
+    BackendLine line{game};
+};
+
+TEST_F(ClanServiceTest, TheLevelCurveNeedsAtLeastAPointALevel)
+{
+    ClanConfiguration& settings = Clans().Configuration;
+    settings.expBase = 100;
+    settings.expFactor = 1.5f;
+    using Level = std::pair<int, std::int64_t>;
+    EXPECT_EQ(Clans().CalculateClanLevel(-5), (Level{1, -5}));
+    EXPECT_EQ(Clans().CalculateClanLevel(100), (Level{1, 100}));
+    EXPECT_EQ(Clans().CalculateClanLevel(101), (Level{2, 1}));
+    EXPECT_EQ(Clans().CalculateClanLevel(400), (Level{3, 18}));
+    EXPECT_EQ(Clans().CalculateClanLevel(1000), (Level{4, 99}));
+    EXPECT_EQ(Clans().GetExpToLevelUp(4), 800);
+
+    settings.expBase = 0;
+    EXPECT_EQ(Clans().CalculateClanLevel(5), (Level{5, 1}));
+}
+
+TEST_F(ClanServiceTest, AnAnswerThatCantBeReadChargesNothingAndKeepsTheTable)
+{
+    Play(R"(tap ClanTab
+        until ClanTile
+        tap createClanButton
+        tap createClanNameField
+        type "Owls")");
+    for (const std::string answer : {"<html>", R"({"status": "success", "reason": "Done"})", R"({"reason": 1})"}) {
+        line.Answer("CreateClan", answer);
+        Finish(Clans().CreateClan());
+        EXPECT_EQ(Gems(), 2000) << answer;
+        EXPECT_EQ(Clans().GetAmountOfClans(), 3) << answer;
+        EXPECT_EQ(Clans().GetMyClan(), nullptr) << answer;
+    }
+
+    EXPECT_FALSE(Get<Chat::ChatService>().ChannelOf(Chat::ChatType::Clan)) << "no clan, no channel";
+    line.Restore("CreateClan");
+    Finish(Clans().CreateClan());
+    ASSERT_NE(Clans().GetMyClan(), nullptr);
+    EXPECT_EQ(Get<Chat::ChatService>().ChannelOf(Chat::ChatType::Clan)->PathText(), "Servers/3/ClanChats/Owls");
+    EXPECT_EQ(Gems(), 1500);
+
+    line.Answer("RankUpClan", "<html>");
+    Finish(Clans().RankUp());
+    EXPECT_EQ(Gems(), 1500) << "paid, then given back";
+    EXPECT_TRUE(Clans().GetMyClan()->RanksTimestamp.empty());
+    EXPECT_EQ(Clans().GetAmountOfClans(), 4);
+}
+
+TEST_F(ClanServiceTest, AWorldSwitchForgetsTheClansAndTheMailOfTheLastWorld)
+{
+    auto& mail = Get<MailBox::MailBoxService>();
+    Finish(mail.FetchMails());
+    Finish(Clans().JoinClan("Sunny Side", true));
+    ASSERT_NE(Clans().GetMyClan(), nullptr);
+
+    // What the last world asked for comes only after the next one has been entered.
+    const auto late = [this](const Platform::HttpRequest& request) {
+        const bool lastWorld = Base::Json::Parse(request.body).At("value").At("Server") == 3;
+        return lastWorld ? game.Serve(request).After(20) : game.Serve(request);
+    };
+    line.On("GetClans", late);
+    line.On("GetMailBox", late);
+    Clans().FetchClans().Forget();
+    mail.FetchMails().Forget();
+    game.Step(2);
+
+    Get<WorldsService>().SwitchWorld().Forget();
+    Play(R"(until openWorldSelection
+        tap openWorldSelection
+        tap "Adventure S2"
+        back
+        include common/enter.inc)");
+    EXPECT_EQ(Clans().GetMyClan(), nullptr);
+    ASSERT_TRUE(game.StepUntil([] { return Clans().IsAvailable(); }, 5));
+    EXPECT_TRUE(mail.IsClaimableMail()) << "the welcome gift of this world";
+    game.Pass(25);
+    EXPECT_EQ(Clans().GetMyClan(), nullptr);
+    EXPECT_EQ(Clans().GetAmountOfClans(), 3);
+}
+
+} // namespace
