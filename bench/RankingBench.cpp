@@ -16,9 +16,9 @@ struct OpenRanking {
     explicit OpenRanking(int players)
     {
         game.Start();
-        script.Run("include common/home.inc\nset /LevelNamespace/Level 5\nset /FeatureUnlockNamespace/"
-                   "AlreadySeenFeatures [\"Rankings\", \"Convert Master\"]\nrestart\ninclude common/home.inc\n"
-                   "tap LeaderboardBadge\nuntil LeaderboardView/currentPlayerTile\nwait 1.5",
+        script.Run("include common/home.inc\nset /LevelNamespace/Level 5\ninclude common/seen-features.inc\nrestart\n"
+                   "include common/return.inc\ntap featureIconsMenuButton\ntap LeaderboardBadge\n"
+                   "until LeaderboardView/currentPlayerTile\nwait 1.5",
             "bench", Platform::DefaultAssetsFolder() + "/../play");
         list = dynamic_cast<kit::ReelScrollView*>(game.GetRuntime().Root().Find("leaderboard"));
         list->Reset();
