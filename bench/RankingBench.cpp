@@ -16,9 +16,9 @@ struct OpenRanking {
     explicit OpenRanking(int players)
     {
         game.Start();
-        script.Run("include common/home.inc\nset /LevelNamespace/Level 5\nset /FeatureUnlockNamespace/"
-                   "AlreadySeenFeatures [\"Rankings\", \"Convert Master\"]\nrestart\ninclude common/home.inc\n"
-                   "tap LeaderboardBadge\nuntil LeaderboardView/currentPlayerTile\nwait 1.5",
+        script.Run("include common/home.inc\nset /LevelNamespace/Level 5\ninclude common/seen-features.inc\nrestart\n"
+                   "include common/return.inc\ntap featureIconsMenuButton\ntap LeaderboardBadge\n"
+                   "until LeaderboardView/currentPlayerTile\nwait 1.5",
             "bench", Platform::DefaultAssetsFolder() + "/../play");
         list = dynamic_cast<kit::ReelScrollView*>(game.GetRuntime().Root().Find("leaderboard"));
         list->Reset();
@@ -43,12 +43,15 @@ void ScrollTheRanking(benchmark::State& state)
     auto& scroll = dynamic_cast<ScrollView&>(*ranking.list->Find("scrollRect"));
     Node& root = ranking.game.GetRuntime().Root();
     Painter painter;
+    std::size_t commands = 0;
     for ([[maybe_unused]] auto frame : state) {
         scroll.SetOffset(std::fmod(scroll.Offset() + ranking.list->itemSize / 3, scroll.MaximumOffset() + 1));
         ranking.game.Step();
-        benchmark::DoNotOptimize(painter.Paint(root).commands.size());
+        commands = painter.Paint(root).commands.size();
+        benchmark::DoNotOptimize(commands);
     }
     state.counters["rows"] = double(ranking.list->Rows().size());
+    state.counters["drawn"] = double(commands);
 }
 
 BENCHMARK(ScrollTheRanking)->Arg(20)->Arg(100'000)->Unit(benchmark::kMillisecond);

@@ -4,6 +4,7 @@
 #include "social/clans/ClanService.h"
 #include "social/clans/view/ClanView.h"
 #include "social/leaderboard/LeaderboardService.h"
+#include "social/leaderboard/view/ClanRankTile.h"
 #include "social/leaderboard/view/LeaderboardView.h"
 #include "social/mailbox/MailBoxService.h"
 #include "social/mailbox/view/MailBoxPopUp.h"
@@ -31,8 +32,10 @@ void WireSocial(Scene& scene)
     scene.OnButton(ButtonID::OpenInbox, [&mailBox] { mailBox.OpenMailBox(); });
 
     scene.AddService<Arena::ArenaService>();
-    scene.AddService<Leaderboard::LeaderboardService>(
+    auto& leaderboard = scene.AddService<Leaderboard::LeaderboardService>(
         scene.AddScreen(ScreenID::LeaderboardScreen, Make<Leaderboard::LeaderboardView>()));
+    leaderboard.SetClanRanking({[&clans] { return clans.GetAmountOfClans(); },
+        []() -> Element<kit::ReelBaseItem> { return Make<Leaderboard::ClanRankTile>(); }});
     scene.AddService<Tournaments::TournamentService>(
         scene.AddScreen(ScreenID::TournamentScreen, Make<Leaderboard::TournamentView>()));
     scene.AddService<WorldBoss::WorldBossService>();

@@ -34,8 +34,11 @@ TEST_F(LeaderboardServiceTest, TheCountdownRunsToTheRewardsDayAndTheTabsRebuildT
     Play("expect LeaderboardView/timeLeftText/\"1D 6H\"\nexpect leaderboard/item_0/playerNameText/\"SwiftChick17\"");
     EXPECT_EQ(Get<LeaderboardService>().MyRank(), 1);
 
-    Play("tap clansButton\nabsent leaderboard/item_0\nexpect emptyText\ntap worldButton\nuntil leaderboard/item_0");
-    Play("absent emptyText\ntap backButton\nuntil LeaderboardBadge");
+    // Each tab builds the list again from its first entry: the world's clans by experience, with their rewards.
+    Play("tap clansButton\nexpect leaderboard/item_0/clanName/\"Sunny Side\"\nexpect leaderboard/item_0/\"300\"\n"
+         "absent currentPlayerTile\nabsent emptyText");
+    Play("tap worldButton\nuntil leaderboard/item_0/playerNameText/\"SwiftChick17\"\ntap backButton\nuntil "
+         "LeaderboardBadge");
 }
 
 // Long after the shipped dates, the events run in their current rounds, under ids of their own with the same rewards.
