@@ -27,8 +27,6 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 // Announcements that would stand in the way of the duels.
-constexpr const char* SeenFeatures = R"(["Timer Booster", "Damage Booster", "Mana Booster", "Experience Booster", )"
-                                     R"("Workshop", "VIP", "Skills Tree", "Convert Master"])";
 
 // A new player at home, to whom nothing is announced.
 class DuelsTest : public ItemsTest {
@@ -36,8 +34,7 @@ protected:
     void SetUp() override
     {
         ItemsTest::SetUp();
-        Play(std::string("set /FeatureUnlockNamespace/AlreadySeenFeatures ") + SeenFeatures +
-            "\nrestart\ninclude common/home.inc");
+        Play("include common/seen-features.inc\nrestart\ninclude common/home.inc");
     }
 
     static DuelsService& Duels() { return Get<DuelsService>(); }
@@ -221,7 +218,7 @@ TEST_F(DuelsTest, TheFarmOpponentPlantsAllItCanAtOnceAndTheFarmEndsWithItsSummar
     Get<Farm::FarmService>().EnterFarm();
     Play("until summonButton 10");
     EXPECT_THAT(EnemyIds(), ElementsAre(102, 102, 102, 102));
-    EXPECT_EQ(Held(ItemType::Energy), 28);
+    EXPECT_EQ(Held(ItemType::Energy), 30 - Get<Farm::FarmService>().Configuration.EntranceCost);
     Duels().OnLose("quit");
     Play("until \"Farm Summary\" 5");
 }
@@ -367,7 +364,7 @@ std::vector<double> PlayDuel(std::uint64_t seed)
     Playtest::Script script{game};
     game.Start();
     const std::string folder = Platform::DefaultAssetsFolder() + "/../play";
-    script.Run(std::string("include common/home.inc\nset /FeatureUnlockNamespace/AlreadySeenFeatures ") + SeenFeatures +
+    script.Run(std::string("include common/home.inc\ninclude common/seen-features.inc") +
             R"(
         restart
         include common/home.inc

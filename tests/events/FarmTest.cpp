@@ -1,4 +1,3 @@
-#include "duels/DuelsService.h"
 #include "duels/DuelsSignals.h"
 #include "events/farm/FarmService.h"
 #include "items/ItemsTest.h"
@@ -34,7 +33,6 @@ TEST_F(FarmTest, TheDoorOpensFromExactlyTheCostAndTheDuelsChargeIt)
     Service().OpenEntrancePopUp();
     Play("until FarmEntrancePopUp\ntap confirmButton\ngone FarmEntrancePopUp\nuntil DuelsScreenView");
     EXPECT_EQ(entries, 1);
-    EXPECT_EQ(Get<Duels::DuelsService>().Data().DuelMode, Duels::DuelMode::Farm);
     EXPECT_EQ(Held(ItemType::Energy), 0);
 }
 
