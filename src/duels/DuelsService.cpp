@@ -964,8 +964,10 @@ Task<> DuelsService::RunEggDiedAnimation(BrawlixDiedPayload payload)
             int levels = 0;
             egg->TryLevelUp(levels);
         }
-        for (auto& item : Player()->GetNamespace<Equipments::EquipmentsNamespace>().EquippedItems)
+        for (auto& item : Player()->GetNamespace<Equipments::EquipmentsNamespace>().EquippedItems) {
             item.Exp += std::int64_t(amount);
+            item.TryLevelUp();
+        }
         _notificationService->NotifyReward(killer, GameSprite::Exp, amount, 0, 1);
         if (_data->currentMode == DuelMode::PVE || _data->currentMode == DuelMode::PVP) {
             using Tournaments::TournamentActionType;

@@ -1,6 +1,7 @@
 #include "progression/statistics/StatisticsService.h"
 
 #include "base/Numbers.h"
+#include "duels/DuelsSignals.h"
 #include "items/ItemsSignals.h"
 
 namespace Statistics {
@@ -8,6 +9,7 @@ namespace Statistics {
 void StatisticsService::Initialize()
 {
     Subscribe<Items::ItemUsedSignal>(&StatisticsService::OnRewardsReceived);
+    Subscribe<Duels::DuelCompletedSignal>(&StatisticsService::OnDuelCompleted);
 
     // The duels' signals are known here by their names, which is all that a kill needs.
     Subscribe<ReplicateSignal>(&StatisticsService::OnSignal);
@@ -19,9 +21,9 @@ void StatisticsService::OnRewardsReceived(const Items::ItemState& item)
         Data().SetTotalGoldCollected(Data().TotalGoldCollected() + item.amount);
 }
 
-void StatisticsService::OnDuelCompleted(std::string_view mode, bool isWinner)
+void StatisticsService::OnDuelCompleted(const Duels::DuelCompletedPayload& payload)
 {
-    if (Player() && isWinner && mode == "PVP")
+    if (Player() && payload.IsWinner && payload.DuelMode == Duels::DuelMode::PVP)
         Data().SetTotalArenaVictories(SaturatingAdd(Data().TotalArenaVictories(), 1));
 }
 

@@ -10,6 +10,10 @@ namespace Items {
 struct ItemState;
 }
 
+namespace Duels {
+struct DuelCompletedPayload;
+}
+
 namespace Statistics {
 
 struct StatisticsConfiguration : Configuration {
@@ -24,8 +28,8 @@ public:
     // Only gold that the player receives counts.
     void OnRewardsReceived(const Items::ItemState& item);
 
-    // A duel's end, with its mode and whether the player won it.
-    void OnDuelCompleted(std::string_view mode, bool isWinner);
+    // A won arena duel is a victory.
+    void OnDuelCompleted(const Duels::DuelCompletedPayload& payload);
     void OnEnemyEggDied();
 
 private:

@@ -1,4 +1,5 @@
 #include "progression/statistics/StatisticsService.h"
+#include "duels/DuelsSignals.h"
 #include "items/ItemState.h"
 #include "support/GameTest.h"
 
@@ -27,10 +28,10 @@ TEST_F(StatisticsServiceTest, KillsAndArenaWinsAreCounted)
     SignalBus::Get<ReplicateSignal>().Invoke({"EnemyEggDiedSignal"});
     EXPECT_EQ(Data().TotalEggsKilled(), 2);
 
-    auto& statistics = Get<StatisticsService>();
-    statistics.OnDuelCompleted("PVP", true);
-    statistics.OnDuelCompleted("PVP", false);
-    statistics.OnDuelCompleted("PVE", true);
+    auto& completed = SignalBus::Get<Duels::DuelCompletedSignal>();
+    completed.Invoke({Duels::DuelMode::PVP, true});
+    completed.Invoke({Duels::DuelMode::PVP, false});
+    completed.Invoke({Duels::DuelMode::PVE, true});
     EXPECT_EQ(Data().TotalArenaVictories(), 1);
 }
 
