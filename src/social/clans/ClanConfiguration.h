@@ -37,6 +37,9 @@ struct ClanConfiguration : Configuration {
     int clanIcons = 1; // How many badges are offered, from ClanBadge1 on.
     ClanAbilitiesConfigData clanAbilitiesConfigData;
     bool DiscordButtonEnable = false;
+    // The outside chat service's authorization page, and the id of the game's server there.
+    std::string DiscordAuthorizeUrl;
+    std::string DiscordServerId;
 
     OrderedMap<ClanAbilityType, Decimal> EffectPerType;
     std::vector<GameSprite> ClanIcons;
@@ -45,7 +48,7 @@ struct ClanConfiguration : Configuration {
         REMOTE_FIELD_AS(rankUpPrice, "RankUpPrice"), REMOTE_FIELD_AS(expBase, "ExpBase"),
         REMOTE_FIELD_AS(expFactor, "ExpFactor"), REMOTE_FIELD_AS(condition, "Condition"),
         REMOTE_FIELD_AS(clanIcons, "ClanIcons"), REMOTE_FIELD_AS(clanAbilitiesConfigData, "ClanAbilitiesConfigData"),
-        REMOTE_FIELD(DiscordButtonEnable));
+        REMOTE_FIELD(DiscordButtonEnable), FIELD(DiscordAuthorizeUrl), FIELD(DiscordServerId));
 };
 
 } // namespace Clans

@@ -1,11 +1,15 @@
 #include "social/clans/ClanService.h"
 
+#include "shell/links/SocialService.h"
+
 #include "base/Ascii.h"
+#include "base/TextFormat.h"
 #include "engine/Runtime.h"
 #include "framework/http/KGHttpService.h"
 #include "framework/time/WorldTimeService.h"
 #include "framework/utils/KGFormatUtils.h"
 #include "framework/utils/TimeFormatUtils.h"
+#include "platform/Device.h"
 #include "platform/Keyboard.h"
 #include "player/PlayerSignals.h"
 #include "player/accounts/UserService.h"
@@ -18,6 +22,7 @@
 #include "player/worlds/WorldsService.h"
 #include "player/worlds/WorldsSignals.h"
 #include "progression/levels/LevelNamespace.h"
+#include "shell/links/SocialService.h"
 #include "shell/tutorials/TutorialSignals.h"
 #include "social/chat/ChatService.h"
 #include "social/clans/ClanRequests.h"
@@ -726,6 +731,7 @@ void ClanService::OpenClanInfo()
         fmt::format("Clan Type: <color=#74EBFB> {} </color>", clan->IsOpen ? "Open" : "Closed"));
 
     view.clanDiscordButton->SetActive(Configuration.DiscordButtonEnable);
+    view.clanDiscordButton->SetOnClick([this] { OpenDiscord(); });
     const int stars = GetActiveStars(clan->Name);
     for (int index = 0; index < int(view.clanInfoStarsList.size()); ++index) {
         Button& star = *view.clanInfoStarsList[std::size_t(index)];
@@ -810,6 +816,19 @@ void ClanService::OpenAbilities()
         {&*view.pveHealthAbilityView, PVEHealth}};
     for (const auto& [ability, type] : views)
         ability->Initialize(clan->Abilities.LevelOf(type), Configuration.Ability(type), isLeader, points);
+}
+
+std::string ClanService::DiscordAuthorizationLink() const
+{
+    const auto& social = ServiceLocator::Get<Social::SocialService>().Configuration;
+    return Configuration.DiscordAuthorizeUrl + "?response_type=code&client_id=" + PercentEncode(social.discordAppId) +
+        "&redirect_uri=" + PercentEncode(social.DiscordLoginCallbackUrl) +
+        "&scope=identify&state=" + PercentEncode(_userService->User().hashUserId + ":" + Configuration.DiscordServerId);
+}
+
+void ClanService::OpenDiscord() const
+{
+    Ports().device.OpenUrl(DiscordAuthorizationLink());
 }
 
 void ClanService::OpenChat()

@@ -102,6 +102,11 @@ public:
     void OpenAbilities();
     void OpenChat();
 
+    // The outside chat service's authorization page, which links the player's account there. The state names the
+    // account by its public hash id: its id is what the backend knows it by, and goes to no outside service.
+    std::string DiscordAuthorizationLink() const;
+    void OpenDiscord() const;
+
 private:
     struct Identity;
     enum class Retry { Never, UntilPosted };

@@ -11,6 +11,7 @@
 #include "player/saving/KGPlayerService.h"
 #include "player/worlds/PlayerMetadata.h"
 #include "player/worlds/WorldsService.h"
+#include "shell/links/SocialService.h"
 #include "social/clans/view/ClanWidgets.h"
 #include "social/mailbox/MailBoxService.h"
 #include "support/BackendLine.h"
@@ -191,6 +192,20 @@ TEST_F(ClanServiceTest, AMemberRowOffersWhatTheViewersRoleAllows)
             EXPECT_EQ(row->Find(button)->IsActive(), std::ranges::count(test.offered, button) == 1)
                 << test.viewer << " on " << test.member << ": " << button;
     }
+}
+
+TEST_F(ClanServiceTest, TheOutsideChatLinkEncodesItsPartsAndNamesTheAccountByItsPublicId)
+{
+    auto& social = Get<Social::SocialService>().Configuration;
+    social.discordAppId = "12 34";
+    social.DiscordLoginCallbackUrl = "https://egg-duels.example.com/chat?a=1&b=2";
+    Clans().Configuration.DiscordServerId = "1000000000000000001";
+    const UserData& user = Get<UserService>().User();
+    EXPECT_EQ(Clans().DiscordAuthorizationLink(),
+        "https://chat.example.com/api/oauth2/authorize?response_type=code&client_id=12%2034"
+        "&redirect_uri=https%3A%2F%2Fegg-duels.example.com%2Fchat%3Fa%3D1%26b%3D2&scope=identify&state=" +
+            user.hashUserId + "%3A1000000000000000001");
+    EXPECT_EQ(Clans().DiscordAuthorizationLink().find(user.id), std::string::npos);
 }
 
 } // namespace
