@@ -21,7 +21,7 @@ void EnterHome(Playtest::PlayedGame& game)
 {
     game.Start();
     Playtest::Script(game).Run(R"(include common/home.inc
-        set /FeatureUnlockNamespace/AlreadySeenFeatures ["Timer Booster", "Damage Booster", "Mana Booster", "Experience Booster", "Workshop", "VIP", "Skills Tree", "Convert Master"]
+        include common/seen-features.inc
         set /WorkshopNamespace/State {"Health": 600}
         set /EnergyNamespace/Energy 1000
         restart
