@@ -27,14 +27,15 @@ void WireProgression(Scene& scene)
     scene.AddService<Levels::LevelsService>(home.Bar());
     scene.AddService<Energy::EnergyService>(std::vector<Ref<Text>>{home.Bar().energyFillText});
 
-    scene.AddService<VIP::VipService>();
-    scene.popUpService->Register<VIP::VIPInfoPopUp>();
-
+    // The owners of items come first: equipment before VIP, and both before the workshop.
     auto& equipment = home.Page(HomeMode::Equipment).Add(Make<Equipments::EquipmentView>().Fill());
     auto& equipments =
         scene.AddService<Equipments::EquipmentsService>(equipment, home.Tab(HomeMode::Equipment).RedDot());
     home.Tab(HomeMode::Equipment).LockUntil(equipments.Configuration.condition);
     scene.popUpService->Register<Equipments::EquipmentInfoPopUp>();
+
+    scene.AddService<VIP::VipService>();
+    scene.popUpService->Register<VIP::VIPInfoPopUp>();
 
     auto& missions = scene.AddScreen(ScreenID::AchievementScreen, Make<Achievements::AchievementView>());
     scene.AddService<Achievements::AchievementService>(missions);
