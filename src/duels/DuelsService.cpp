@@ -30,6 +30,8 @@
 #include "progression/energy/EnergyNamespace.h"
 #include "progression/equipment/EquipmentsNamespace.h"
 #include "shell/tutorials/TutorialSignals.h"
+#include "shell/tutorials/view/IdleHandMovement.h"
+#include "shell/tutorials/view/TutorialManager.h"
 #include "skills/IDuelSkillManager.h"
 #include "social/clans/ClanService.h"
 #include "social/tournaments/TournamentService.h"
@@ -77,6 +79,13 @@ std::string SpacedName(std::string_view name)
 }
 
 // The mana's text flashes a colour and pops for half a second.
+// Ends the guide's tutorial, when that one is on the screen.
+void FinishTutorial(Tutorials::TutorialId id)
+{
+    if (Tutorials::TutorialManager* manager = Tutorials::TutorialManager::Instance())
+        manager->FinishTutorial(id);
+}
+
 void Blink(Node& container, KGRewardView& amount, Color color)
 {
     amount.SetTextColor(color);
@@ -146,7 +155,7 @@ Task<> DuelsService::EnterDuelsAsync(DuelMode mode, std::optional<DuelOwnerData>
 {
     if (!_isAvailable || !Player())
         co_return;
-    SignalBus::Get<Tutorials::FinishTutorialSignal>().Invoke(Tutorials::TutorialId::NewPlayer);
+    FinishTutorial(Tutorials::TutorialId::NewPlayer);
 
     const int cost = EntryCost(mode);
     if (Player()->GetNamespace<Energy::EnergyNamespace>().Energy() < cost) {
@@ -263,6 +272,7 @@ void DuelsService::SetUpDuel(DuelMode mode, std::optional<DuelOwnerData> enemyOw
     screen.goldText->SetText("0");
     screen.firstLevelFtuePart2->SetActive(false);
     screen.firstLevelFtuePart3->SetActive(false);
+    screen.dragHint->SetActive(false);
 
     cancellationTokenSource.emplace();
     ++_duelNumber;
@@ -500,7 +510,7 @@ void DuelsService::StartDuel()
 {
     if (!_data || _data->duelIsActive)
         return;
-    SignalBus::Get<Tutorials::FinishTutorialSignal>().Invoke(Tutorials::TutorialId::StartBattle);
+    FinishTutorial(Tutorials::TutorialId::StartBattle);
     StartDuelAsync().Forget();
 }
 
@@ -636,6 +646,7 @@ void DuelsService::Summon()
         _screen->firstLevelFtuePart2->SetActive(false);
         _screen->firstLevelFtuePart3->SetActive(true);
         _screen->startButton->SetActive(false);
+        ShowDragHint();
     }
     const int price = (Decimal(Configuration.manaRequireToSummon) * _data->playerSummonPriceFactor).ToInt();
     if (_data->currentMana < price) {
@@ -645,6 +656,22 @@ void DuelsService::Summon()
     if (!_screen->holderView->Summon(_data->DrawEgg(false), _data->playerDropPriceFactor))
         return;
     SpendMana(price);
+}
+
+// The finger drags from the holder's first place, where the first summon lands, to a free place in the front row.
+void DuelsService::ShowDragHint()
+{
+    const DuelBoardView& board = *_screen->playerBoard;
+    std::vector<DuelBoardSlotView*> free =
+        board.FilterSlots([](const DuelBoardSlotView& slot) { return !slot.HasEgg(); });
+    if (free.empty())
+        return;
+    DuelBoardSlotView* target =
+        board.At(0, DuelBoardView::Columns / 2).HasEgg() ? free.front() : &board.At(0, DuelBoardView::Columns / 2);
+    auto* finger = _screen->dragHint->GetComponent<Tutorials::TutorialFingerDrag>();
+    finger->startPos = &_screen->holderView->Item(0);
+    finger->endPos = target;
+    _screen->dragHint->SetActive(true);
 }
 
 bool DuelsService::DropAction(const Eggs::EggInfo& egg)

@@ -104,6 +104,7 @@ private:
     void OnHomeModeChanged(HomeMode mode);
     void OnTutorialFinished(Tutorials::TutorialId id);
     void OnSlotDropped();
+    void ShowDragHint();
 
     Task<> StartDuelAsync();
     void Tick();

@@ -1,4 +1,6 @@
 #include "shell/debug/DebugOptions.h"
+#include "duels/DuelsNamespace.h"
+#include "duels/DuelsService.h"
 #include "items/eggs/CollectionNamespace.h"
 #include "player/accounts/UserService.h"
 #include "player/record/CurrentPartition.h"
@@ -38,6 +40,23 @@ TEST_F(DebugOptionsTest, UnlockAllAndResetTutorials)
     user.alreadyShowedTutorialIds = {Tutorials::TutorialId::NewPlayer};
     options.ResetTutorials();
     EXPECT_THAT(user.alreadyShowedTutorialIds, testing::IsEmpty());
+}
+
+TEST_F(DebugOptionsTest, TriggerWinEndsOnlyARunningDuel)
+{
+    EnterHome();
+    Play("include common/seen-features.inc\nrestart\ninclude common/home.inc");
+    DebugOptions options;
+    auto& duels = Get<Duels::DuelsService>();
+    options.TriggerWin();
+    Play("wait 2\nexpect enterButton");
+    EXPECT_EQ(duels.Data().Progression.Progress, 1) << "outside a duel it does nothing";
+
+    Play("tap enterButton\nuntil summonButton 10");
+    ASSERT_NE(duels.Duel(), nullptr);
+    options.TriggerWin();
+    Play("until \"VICTORY\" 5");
+    EXPECT_EQ(duels.Data().Progression.Progress, 2);
 }
 
 TEST(DebugOptionsOrder, CategoriesStayTogetherAndKeylessOptionsComeLast)

@@ -36,8 +36,12 @@ TEST_F(TutorialTest, TheFirstStepIgnoresHurriedTapsAndIsNotShownAgain)
     EXPECT_EQ(Manager().CurrentStep(), 3);
     Manager().FinishTutorial(TutorialId::StartBattle);
     EXPECT_EQ(Manager().RunningTutorial(), TutorialId::NewPlayer) << "another tutorial's finish changes nothing";
-    Play("tap chatContainer\nabsent TutorialManager/dimImage");
-    EXPECT_FALSE(Manager().RunningTutorial());
+    // The last step waits for the Battle button, and the duel's entry ends it.
+    Play("wait 0.5\nabsent tapToContinueText\ntap chatContainer");
+    EXPECT_EQ(Manager().RunningTutorial(), TutorialId::NewPlayer);
+    Play("tap enterButton\nuntil summonButton 10");
+    EXPECT_EQ(Manager().RunningTutorial(), TutorialId::FirstLevel);
+    EXPECT_EQ(Shown(TutorialId::NewPlayer), 1);
 
     Play("restart\ninclude common/home.inc\nabsent TutorialManager/dimImage");
 }
@@ -90,6 +94,17 @@ TEST_F(TutorialTest, ASecondTutorialFinishesTheFirstAndEveryEntryHasSteps)
     EXPECT_EQ(Manager().CurrentStep(), 1);
     for (const TutorialId id : Base::ValuesOf<TutorialId>())
         EXPECT_FALSE(Get<TutorialService>().Configuration.tutorialsData.At(id).steps.empty()) << id;
+}
+
+// A step without tap to continue is left only by its feature: the Battle button and the Start button.
+TEST_F(TutorialTest, OnlyTheFirstDuelsButtonsAreWaitedFor)
+{
+    for (const auto& [id, data] : Get<TutorialService>().Configuration.tutorialsData)
+        for (std::size_t step = 0; step < data.steps.size(); ++step) {
+            const bool waits =
+                (id == TutorialId::NewPlayer || id == TutorialId::StartBattle) && step + 1 == data.steps.size();
+            EXPECT_EQ(data.steps[step].tapToContinueActive, !waits) << id << " step " << step + 1;
+        }
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "shell/debug/view/DebugConsoleView.h"
 #include "shell/links/SocialService.h"
 #include "shell/links/view/TermsOfServicePopUp.h"
+#include "shell/rateus/RateUsService.h"
+#include "shell/rateus/view/RateUsPopUp.h"
 #include "shell/tutorials/TutorialService.h"
 #include "shell/tutorials/view/TutorialManager.h"
 #include "ui/popups/PopUpService.h"
@@ -16,6 +18,9 @@ void WireShell(Scene& scene)
     scene.OnButton(ButtonID::OpenTermsOfService, [&social] { social.OpenTermsOfService(); });
     scene.OnButton(ButtonID::OpenPrivacyPolicy, [&social] { social.OpenPrivacyPolicy(); });
     scene.OnButton(ButtonID::OpenHelpTicket, [&social] { social.OpenHelpTicket(); });
+
+    scene.AddService<RateUs::RateUsService>();
+    scene.popUpService->Register<RateUs::RateUsPopUp>();
 
     auto& tutorials = scene.guide.Add(Make<Tutorials::TutorialManager>().Fill());
     scene.AddService<Tutorials::TutorialService>(tutorials);

@@ -1,6 +1,7 @@
 #include "duels/view/DuelPanelView.h"
 
 #include "duels/view/DuelsScreenView.h"
+#include "shell/tutorials/TutorialItem.h"
 #include "ui/kit/Kit.h"
 #include "ui/progressbars/view/KGProgressBar.h"
 #include "ui/rewards/KGRewardView.h"
@@ -33,11 +34,14 @@ void DuelPanelView::Build()
                          .With(kit::Label("Stage").FontSize(38), kit::Label("1 ~ 1").FontSize(38).Bind(currentWaveText),
                              kit::Chip("Normal", DifficultyColors[0]).Bind(difficultyText));
 
-    auto battle = kit::PrimaryButton("Battle")
-                      .FontSize(100)
-                      .Size(600, 190)
-                      .Bind(enterButton)
-                      .With(kit::Counter(kit::Price(50).Bind(enterCost)).Padding({20, 4, 24, 4}));
+    auto battle =
+        kit::PrimaryButton("Battle")
+            .FontSize(100)
+            .Size(600, 190)
+            .Bind(enterButton)
+            .WithComponent<Tutorials::TutorialItem>(
+                std::vector<Tutorials::TutorialItemData>{{Tutorials::TutorialId::NewPlayer, false, {{3, "."}}}}, true)
+            .With(kit::Counter(kit::Price(50).Bind(enterCost)).Padding({20, 4, 24, 4}));
     auto next = kit::BuyButton("Next Stage").FontSize(80).Size(600, 190).Hidden().Bind(nextStageButton);
 
     Add(kit::Column(kit::Ribbon("Sunny Meadow").Bind(stageNameText), std::move(stageLine),

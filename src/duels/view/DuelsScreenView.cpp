@@ -1,6 +1,8 @@
 #include "duels/view/DuelsScreenView.h"
 
 #include "framework/utils/TimeFormatUtils.h"
+#include "shell/tutorials/TutorialItem.h"
+#include "shell/tutorials/view/IdleHandMovement.h"
 #include "ui/animation/KGShowHideAnimationItem.h"
 #include "ui/kit/Kit.h"
 #include "ui/rewards/KGRewardView.h"
@@ -20,6 +22,15 @@ Element<T> Placed(Element<T> element, float x, float y)
 Element<Node> Hint(std::string text)
 {
     return kit::Toast(std::move(text)).At(Anchor::TopLeft, {62, 1440}).Width(956);
+}
+
+// The elements that the first duel's tutorials lift, with the steps they take part in. Only the start button is tapped
+// through the dimmer; the others are shown.
+template <class T>
+Element<T> Guided(Element<T> element, std::vector<Tutorials::TutorialItemData> data, bool clickTarget = false)
+{
+    return std::move(element).template WithComponent<Tutorials::TutorialItem>(std::move(data), clickTarget,
+        clickTarget);
 }
 
 } // namespace
@@ -60,33 +71,37 @@ void DuelsScreenView::Build()
 
     // The boards, with the river between them.
     Add(Placed(Make<DuelBoardView>(true).Size(956, 622).Named("enemyBoard").Bind(enemyBoard), 62, 180));
-    Add(Placed(Make<DuelBoardView>(false).Size(956, 622).Named("playerBoard").Bind(playerBoard), 62, 894));
+    Add(Guided(Placed(Make<DuelBoardView>(false).Size(956, 622).Named("playerBoard").Bind(playerBoard), 62, 894),
+        {{Tutorials::TutorialId::FirstLevel, false, {{1}}}, {Tutorials::TutorialId::StartBattle, false, {{1}}}}));
     Add(Make<Box>(kit::Raised(kit::Palettes::Danger, kit::Radius::Round))
             .Size(124, 84)
             .At(Anchor::Top, {0, 806})
             .Bind(versusBadge)
             .With(kit::Heading("VS").FontSize(54).At(Anchor::Center)));
-    Add(Make<KGShowHideAnimationItem>(Vec2{0, 1200}, 0.35f, Ease::OutBack, Ease::InBack)
-            .Size(420, 150)
-            .At(Anchor::Top, {0, 772})
-            .Bind(startButton)
-            .With(kit::BuyButton("Start").FontSize(64).Fill().Bind(startButtonFace)));
+    Add(Guided(Make<KGShowHideAnimationItem>(Vec2{0, 1200}, 0.35f, Ease::OutBack, Ease::InBack)
+                   .Size(420, 150)
+                   .At(Anchor::Top, {0, 772})
+                   .Bind(startButton)
+                   .With(kit::BuyButton("Start").FontSize(64).Fill().Bind(startButtonFace)),
+        {{Tutorials::TutorialId::StartBattle, false, {{2, "."}}}}, true));
 
     // The holder and the controls.
-    Add(Make<DuelHolderView>().At(Anchor::Top, {0, 1548}).Bind(holderView));
+    Add(Guided(Make<DuelHolderView>().At(Anchor::Top, {0, 1548}).Bind(holderView),
+        {{Tutorials::TutorialId::FirstLevel, false, {{2}}}}));
     Add(Placed(kit::Counter(kit::LightAmount(50).Bind(currentManaView)).Size(226, 96).Bind(currentManaContainer), 62,
         1786));
     Add(Placed(Make().Size(226, 100).Bind(ManaToolTipContainer), 62, 1700));
-    Add(Placed(kit::PrimaryButton("Summon")
-                   .Size(480, 138)
-                   .Bind(summonButton)
-                   .With(kit::Counter(kit::Price(40).Bind(manaRequireView)).Padding({16, 4, 16, 4}),
-                       Make<Box>(kit::Dim, kit::Radius::Button)
-                           .Cover()
-                           .Hidden()
-                           .With(kit::Icon("ui/lock", 80).At(Anchor::Center))
-                           .Bind(summonButtonLockContainer)),
-        316, 1766));
+    Add(Guided(Placed(kit::PrimaryButton("Summon")
+                          .Size(480, 138)
+                          .Bind(summonButton)
+                          .With(kit::Counter(kit::Price(40).Bind(manaRequireView)).Padding({16, 4, 16, 4}),
+                              Make<Box>(kit::Dim, kit::Radius::Button)
+                                  .Cover()
+                                  .Hidden()
+                                  .With(kit::Icon("ui/lock", 80).At(Anchor::Center))
+                                  .Bind(summonButtonLockContainer)),
+                   316, 1766),
+        {{Tutorials::TutorialId::FirstLevel, false, {{2}}}}));
     Add(Make<KGShowHideAnimationItem>(Vec2{400, 0}, 0.3f, Ease::OutBack, Ease::InBack)
             .Size(214, 138)
             .At(Anchor::TopLeft, {836, 1766})
@@ -104,6 +119,14 @@ void DuelsScreenView::Build()
 
     Add(Hint("Tap Summon to call an egg from your team").Bind(firstLevelFtuePart2).Hidden());
     Add(Hint("Drag the egg onto your board").Bind(firstLevelFtuePart3).Hidden());
+    Add(Make<Image>(Sprite::Named("ui/hand"))
+            .Size(150)
+            .Pivot(Anchor::Top)
+            .At(Anchor::TopLeft)
+            .Bind(dragHint)
+            .WithComponent<Tutorials::TutorialFingerDrag>()
+            .Hidden());
+    dragHint->SetInputEnabled(false);
 
     Add(kit::Stack(
         kit::Dialog("Paused", kit::Body("The duel waits for you.").Margin(0, 24),

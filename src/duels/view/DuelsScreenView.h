@@ -56,6 +56,8 @@ public:
     BOUND(Node, boosterList);
     BOUND(Node, firstLevelFtuePart2);
     BOUND(Node, firstLevelFtuePart3);
+    // The finger that drags from the holder to the board while the last hint shows.
+    BOUND(Image, dragHint);
     BOUND(Node, pausePopUp);
     BOUND(kit::FaceButton, resumeButton);
     BOUND(kit::FaceButton, quitButton);

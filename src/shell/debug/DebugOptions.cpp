@@ -1,5 +1,6 @@
 #include "shell/debug/DebugOptions.h"
 
+#include "duels/DuelsService.h"
 #include "framework/configuration/KGConfigurationService.h"
 #include "framework/signals/FrameworkSignals.h"
 #include "items/eggs/CollectionConfiguration.h"
@@ -85,7 +86,10 @@ void DebugOptions::UnlockAllEggs() const
 
 void DebugOptions::TriggerWin() const
 {
-    Refuse("TriggerWin", "No duel is running.");
+    auto* duels = ServiceLocator::Find<Duels::DuelsService>();
+    if (!duels || !duels->Duel())
+        return Refuse("TriggerWin", "No duel is running.");
+    duels->OnWin("Cheats");
 }
 
 void DebugOptions::ForceGetConfiguration() const

@@ -1,6 +1,7 @@
 #include "events/seasonpass/view/SeasonPassView.h"
 
 #include "events/seasonpass/view/SeasonPassTile.h"
+#include "shell/tutorials/TutorialItem.h"
 #include "ui/kit/Kit.h"
 
 namespace SeasonPass {
@@ -21,8 +22,16 @@ void SeasonPassView::Build()
     auto footer = kit::Footer().With(kit::BackButton().Bind(_quitButton), kit::Spacer(),
         kit::BuyButton("Claim All").Width(330).Bind(_claimAllButton));
 
-    Add(kit::Page().With(header, Status(), tracks.Margin({0, 8, 0, 8}),
-        kit::ScrollList(list.Bind(_seasonPassTableContent)).Bind(_seasonPassScroll), footer));
+    using Tutorials::TutorialId;
+    Add(kit::Page().With(header,
+        Status().WithComponent<Tutorials::TutorialItem>(
+            std::vector<Tutorials::TutorialItemData>{{TutorialId::SeasonPass, false, {{1}}}}),
+        tracks.Margin({0, 8, 0, 8}),
+        kit::ScrollList(list.Bind(_seasonPassTableContent))
+            .Bind(_seasonPassScroll)
+            .WithComponent<Tutorials::TutorialItem>(
+                std::vector<Tutorials::TutorialItemData>{{TutorialId::SeasonPass, false, {{2}}}}),
+        footer));
 }
 
 Element<Node> SeasonPassView::Status()

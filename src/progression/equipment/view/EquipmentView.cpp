@@ -3,6 +3,7 @@
 #include "progression/equipment/EquipmentsNamespace.h"
 #include "progression/equipment/view/EquipmentHolderView.h"
 #include "progression/equipment/view/PotionHolderView.h"
+#include "shell/tutorials/TutorialItem.h"
 #include "ui/counters/Counters.h"
 #include "ui/kit/Kit.h"
 #include "ui/rewards/KGRewardView.h"
@@ -65,7 +66,10 @@ Element<Node> EquipmentView::Slots()
     for (const EquipmentType type : ValuesOf<EquipmentType>())
         if (type != EquipmentType::Potion)
             grid->Add(Make<EquipmentHolderView>(type).Into(_slots.at(std::size_t(type))));
-    return kit::Well(std::move(grid)).Padding(24, 24);
+    return kit::Well(std::move(grid))
+        .Padding(24, 24)
+        .WithComponent<Tutorials::TutorialItem>(
+            std::vector<Tutorials::TutorialItemData>{{Tutorials::TutorialId::Equipments, false, {{1}}}});
 }
 
 Element<Node> EquipmentView::Actions()
@@ -76,7 +80,9 @@ Element<Node> EquipmentView::Actions()
         kit::SecondaryButton("Auto Equip").FontSize(44).Height(kit::TouchSize).FillWidth().Bind(autoEquipButton),
         kit::MenuButton("Sort").FontSize(44).Height(kit::TouchSize).Width(200).Bind(sortButton))
         .Spacing(16)
-        .FillWidth();
+        .FillWidth()
+        .WithComponent<Tutorials::TutorialItem>(std::vector<Tutorials::TutorialItemData>{
+            {Tutorials::TutorialId::Equipments, false, {{2, "autoEquipButton"}}}});
 }
 
 Element<Node> EquipmentView::LockOverlay()

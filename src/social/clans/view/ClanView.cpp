@@ -1,5 +1,6 @@
 #include "social/clans/view/ClanView.h"
 
+#include "shell/tutorials/TutorialItem.h"
 #include "social/clans/view/ClanWidgets.h"
 #include "ui/kit/Kit.h"
 #include "ui/rewards/KGRewardView.h"
@@ -55,12 +56,20 @@ Element<Node> ClanView::ClanList()
         kit::IconButton("ui/search", kit::Palettes::Secondary).Bind(searchClanButton))
                       .Spacing(16)
                       .Padding({kit::ScreenMargin, 24, kit::ScreenMargin, 0})
-                      .FillWidth();
+                      .FillWidth()
+                      .WithComponent<Tutorials::TutorialItem>(
+                          std::vector<Tutorials::TutorialItemData>{{Tutorials::TutorialId::Clan, false, {{2}}}});
     auto list = kit::ScrollList(kit::Column().Spacing(16).FillWidth().Padding(ListPadding).Bind(leaderboardContent))
                     .Fill()
-                    .Bind(leaderboard);
+                    .Bind(leaderboard)
+                    .WithComponent<Tutorials::TutorialItem>(
+                        std::vector<Tutorials::TutorialItemData>{{Tutorials::TutorialId::Clan, false, {{1}}}});
     auto empty = kit::LightBody("No clans found. Why not found your own?").Wrap().Hidden().Bind(noClansFound);
-    auto create = kit::PrimaryButton("Create Clan").Width(520).Bind(createClanButton);
+    auto create = kit::PrimaryButton("Create Clan")
+                      .Width(520)
+                      .Bind(createClanButton)
+                      .WithComponent<Tutorials::TutorialItem>(
+                          std::vector<Tutorials::TutorialItemData>{{Tutorials::TutorialId::Clan, false, {{2, "."}}}});
     return kit::Column(header, search, kit::Stack(list, empty.At(Anchor::Center)).Fill(),
         create.Margin({0, 0, 0, TabRoom}))
         .Spacing(0)
