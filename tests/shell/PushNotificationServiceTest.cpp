@@ -63,4 +63,16 @@ TEST_F(PushNotificationServiceTest, TheBackgroundSchedulesTheDueRemindersAndRetu
     EXPECT_FALSE(Scheduled(game).contains("The arena season is over"));
 }
 
+TEST_F(PushNotificationServiceTest, TwoPlayStartsScheduleEachReminderOnce)
+{
+    EnterHome();
+    Play("tap menuButton\ntap OpenServersSelection\ninclude common/worlds.inc\ninclude common/enter.inc\nbackground");
+    std::map<std::string, int> byTitle;
+    for (const auto& entry : game.platform.notifications.sent)
+        ++byTitle[entry.notification.title];
+    EXPECT_EQ(byTitle.at("Your eggs miss you"), 1);
+    for (const auto& [title, count] : byTitle)
+        EXPECT_EQ(count, 1) << title;
+}
+
 } // namespace
