@@ -36,6 +36,7 @@
 #include "social/clans/ClanService.h"
 #include "social/tournaments/TournamentService.h"
 #include "social/worldboss/WorldBossService.h"
+#include "ui/animation/KGBlinkingAnimation.h"
 #include "ui/animation/KGShowHideAnimationItem.h"
 #include "ui/featureunlock/FeatureUnlockService.h"
 #include "ui/home/HomeService.h"
@@ -156,6 +157,7 @@ Task<> DuelsService::EnterDuelsAsync(DuelMode mode, std::optional<DuelOwnerData>
     if (!_isAvailable || !Player())
         co_return;
     FinishTutorial(Tutorials::TutorialId::NewPlayer);
+    KGBlinkingAnimation::ResetAll();
 
     const int cost = EntryCost(mode);
     if (Player()->GetNamespace<Energy::EnergyNamespace>().Energy() < cost) {
