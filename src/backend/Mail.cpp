@@ -1,4 +1,5 @@
 #include "backend/Players.h"
+#include "backend/Residents.h"
 #include "backend/Routes.h"
 
 namespace Backend {
@@ -30,6 +31,7 @@ Response GetMailBox(Call& call)
     if (!player)
         throw Failure("there is no such player");
     Welcome(call, *player);
+    SettleRankings(call, call.World());
     JsonObject inbox;
     Rows rows =
         call.Db().Query("SELECT id, body, claimed FROM mails WHERE player = ? AND NOT deleted ORDER BY id", {*player});

@@ -3,6 +3,7 @@
 #include "base/Json.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace Backend {
 
@@ -13,5 +14,16 @@ class Settings;
 // afresh. The rewards of the new id are those of the settings' id. Adds both to the remote configuration, and leaves
 // it as it is while every event is still in its first round.
 void RollTournaments(Settings& settings, std::int64_t now, Base::Json& configuration);
+
+// The world boss's event ends at its settings' end date, and every `WorldBossRoundDays` after it a new one does.
+struct WorldBossRound {
+    std::int64_t number = 0; // 0 until the settings' end date has passed.
+    std::int64_t end = 0; // Unix milliseconds, always ahead.
+};
+// None while the settings give no end date or no round length.
+std::optional<WorldBossRound> CurrentWorldBossRound(Settings& settings, std::int64_t now);
+
+// Puts the end date of the running event into the remote configuration, once the settings' one has passed.
+void RollWorldBoss(Settings& settings, std::int64_t now, Base::Json& configuration);
 
 } // namespace Backend

@@ -1,0 +1,104 @@
+#include "social/arena/ArenaService.h"
+
+#include "framework/time/WorldTimeSignals.h"
+#include "support/GameTest.h"
+
+#include <set>
+
+namespace Arena {
+namespace {
+
+using Items::ItemState;
+using Items::ItemType;
+
+// Every rank that the draw can give.
+std::set<int> Drawable(int myRank, int players, int below, int above, std::set<int> unfightable = {})
+{
+    std::set<int> ranks;
+    for (int pick = 0; pick < players; ++pick) {
+        const std::optional<int> rank = DrawOpponentRank(
+            myRank, players, below, above, [&](int rank) { return !unfightable.contains(rank); },
+            [pick](int min, int max) { return std::clamp(pick, min, max); });
+        if (rank)
+            ranks.insert(*rank);
+    }
+    return ranks;
+}
+
+TEST(ArenaDrawTest, OpponentsComeFromTheWindowAroundTheOwnRank)
+{
+    EXPECT_EQ(Drawable(1, 10, 5, 3), (std::set{2, 3, 4}));
+    EXPECT_EQ(Drawable(10, 10, 2, 2), (std::set{8, 9}));
+    EXPECT_EQ(Drawable(5, 10, 1, 1), (std::set{4, 6}));
+    EXPECT_EQ(Drawable(5, 10, 1, 1, {4}), (std::set{6})) << "a player without a summary can't be fought";
+}
+
+TEST(ArenaDrawTest, AWindowOfNobodyButThePlayerEndsTheDraw)
+{
+    EXPECT_TRUE(Drawable(1, 1, 5, 5).empty()) << "alone in the ranking";
+    EXPECT_TRUE(Drawable(4, 10, 0, 0).empty()) << "ranges of 0";
+    EXPECT_TRUE(Drawable(4, 10, 1, 1, {3, 5}).empty());
+}
+
+TEST(ArenaPriceTest, ATicketWhileThereIsOneAndThenTheDaysPrices)
+{
+    const std::vector<ItemState> prices{ItemState::CreateItem(ItemType::Gems, 20),
+        ItemState::CreateItem(ItemType::Gems, 40), ItemState::CreateItem(ItemType::Gems, 80)};
+    ArenaNamespace data;
+    data.Tickets = 3;
+    data.DailyOutOfTicketsCount = 2;
+    EXPECT_EQ(BattlePrice(data, prices).Type, ItemType::ArenaTicket);
+    EXPECT_EQ(BattlePrice(data, prices).Amount(), 1);
+
+    data.Tickets = 0;
+    for (const auto& [bought, price] : std::vector<std::pair<int, double>>{{0, 20}, {1, 40}, {2, 80}, {5, 80}}) {
+        data.DailyOutOfTicketsCount = bought;
+        EXPECT_EQ(BattlePrice(data, prices).Amount(), price) << bought;
+    }
+    EXPECT_THROW(BattlePrice(data, {}), std::out_of_range);
+}
+
+struct ArenaServiceTest : GameTest {
+    void SetUp() override
+    {
+        EnterHome();
+        Play("include common/seen-features.inc\nset /LevelNamespace/Level 5\nwait 0.2");
+    }
+
+    static ArenaService& Service() { return Get<ArenaService>(); }
+};
+
+TEST_F(ArenaServiceTest, AFightWithoutAnOpponentCostsNothing)
+{
+    Service().Configuration.minimumBattleRankingRange = 0;
+    Service().Configuration.maximumBattleRankingRange = 0;
+    Service().OpenArena();
+    Play("until ArenaView/currentPlayerTile 10\nwait 1.2");
+    const int tickets = Service().Data().Tickets;
+    ASSERT_GT(tickets, 0);
+    Play("tap battleButton");
+    Play("until \"No matching players found!\" 2");
+    EXPECT_EQ(Service().Data().Tickets, tickets);
+
+    Service().Configuration.maximumBattleRankingRange = 5;
+    Service().Configuration.minimumBattleRankingRange = 5;
+    Play("tap battleButton\nuntil summonButton 10");
+    EXPECT_EQ(Service().Data().Tickets, tickets - 1) << "the draw found one";
+}
+
+TEST_F(ArenaServiceTest, ADayChangeRefillsTheTicketsAndTheDaysPrices)
+{
+    ArenaNamespace& data = Service().Data();
+    data.Tickets = 1;
+    data.MaxTickets = 5;
+    data.DailyOutOfTicketsCount = 3;
+    SignalBus::Get<DayMoveOnSignal>().Invoke({});
+    EXPECT_EQ(data.Tickets, 5);
+    EXPECT_EQ(data.DailyOutOfTicketsCount, 0);
+    data.Tickets = 9;
+    SignalBus::Get<DayMoveOnSignal>().Invoke({});
+    EXPECT_EQ(data.Tickets, 9) << "more than the refill stays";
+}
+
+} // namespace
+} // namespace Arena
