@@ -1,6 +1,7 @@
 #include "backend/Residents.h"
 
 #include "backend/Call.h"
+#include "backend/Clans.h"
 #include "backend/Server.h"
 #include "backend/Tournaments.h"
 #include "base/DateTime.h"
@@ -141,14 +142,6 @@ std::optional<Base::DayOfWeek> ReadWeekday(const Json& value)
     return value.IsString() ? Base::ParseEnum<Base::DayOfWeek>(value.AsString()) : std::nullopt;
 }
 
-// A ranking whose rewards are paid at the end of every period.
-struct Ranking {
-    std::string_view domain; // Of the scores, and of the reward bands.
-    std::string_view title;
-    std::string_view place; // "the arena": where the player was ranked.
-    std::optional<std::int64_t> period; // Grows when one ends. None when the settings give none.
-};
-
 std::optional<std::int64_t> Weekly(Call& call, std::string_view className, std::string_view key)
 {
     const std::optional<Base::DayOfWeek> day = ReadWeekday(call.settings.Game(className, key));
@@ -167,6 +160,15 @@ std::optional<std::int64_t> Settle(Call& call, int world, std::string_view ranki
     return settled;
 }
 
+// Whether a period has ended since the last look.
+bool HasEnded(Call& call, int world, std::string_view ranking, std::optional<std::int64_t> period)
+{
+    if (!period)
+        return false;
+    const std::optional<std::int64_t> settled = Settle(call, world, ranking, *period);
+    return settled && *settled < *period;
+}
+
 const Json* Band(const Json& bands, std::size_t rank)
 {
     if (!bands.IsArray())
@@ -181,19 +183,52 @@ const Json* Band(const Json& bands, std::size_t rank)
     return nullptr;
 }
 
-void PayRewards(Call& call, int world, const Ranking& ranking)
+// What the screens promise to the ranks of one ranking, and how its mails speak of it.
+struct Payout {
+    Json bands;
+    std::string title;
+    std::string place; // Where the player was ranked: "the arena".
+};
+
+Payout PayoutOf(Call& call, std::string_view bandsKey, std::string title, std::string place)
 {
     const Json rewards = call.settings.Game("LiveOpsConfiguration", "Rewards");
-    const Json bands = rewards.IsObject() && rewards.Find(ranking.domain) ? *rewards.Find(ranking.domain) : Json();
-    const std::vector<RankedPlayer> ranked = RankPlayers(call.Db(), world, ranking.domain);
-    for (std::size_t index = 0; index < ranked.size(); ++index) {
-        const Json* reward = Band(bands, index + 1);
-        if (!reward || ranked[index].hashId.starts_with("house-"))
-            continue;
-        const JsonObject mail{{"mailIcon", 0}, {"title", ranking.title},
-            {"description", fmt::format("You finished #{} in {}. Well played!", index + 1, ranking.place)},
-            {"videoGift", false}, {"rewards", JsonArray{*reward}}};
-        call.Db().Run("INSERT INTO mails (player, body) VALUES (?, ?)", {ranked[index].player, mail.ToString()});
+    const Json* bands = rewards.IsObject() ? rewards.Find(bandsKey) : nullptr;
+    return {bands ? *bands : Json(), std::move(title), std::move(place)};
+}
+
+void Pay(Call& call, const Payout& payout, std::int64_t player, std::size_t rank)
+{
+    const Json* reward = Band(payout.bands, rank);
+    if (!reward)
+        return;
+    const JsonObject mail{{"mailIcon", 0}, {"title", payout.title},
+        {"description", fmt::format("You finished #{} in {}. Well played!", rank, payout.place)}, {"videoGift", false},
+        {"rewards", JsonArray{*reward}}};
+    call.Db().Run("INSERT INTO mails (player, body) VALUES (?, ?)", {player, mail.ToString()});
+}
+
+void PayRanking(Call& call, int world, std::string_view domain, const Payout& payout)
+{
+    const std::vector<RankedPlayer> ranked = RankPlayers(call.Db(), world, domain);
+    for (std::size_t index = 0; index < ranked.size(); ++index)
+        if (!ranked[index].hashId.starts_with("house-"))
+            Pay(call, payout, ranked[index].player, index + 1);
+}
+
+// Every member of a clan earns its rank's reward.
+void PayClans(Call& call, int world)
+{
+    const Payout payout = PayoutOf(call, "Clans", "Clan rewards", "the ranking of clans");
+    const std::vector<std::vector<std::string>> clans = ClanMembersByRank(call, world);
+    for (std::size_t index = 0; index < clans.size(); ++index) {
+        for (const std::string& hashId : clans[index]) {
+            Rows rows = call.Db().Query("SELECT players.id FROM players JOIN accounts ON accounts.id = account "
+                                        "WHERE hash_id = ? AND world = ? AND auth_id NOT LIKE 'house:%'",
+                {hashId, world});
+            if (rows.Next())
+                Pay(call, payout, rows.Integer(0), index + 1);
+        }
     }
 }
 
@@ -233,26 +268,39 @@ void SeedWorld(Call& call, int world)
 
 void SettleRankings(Call& call, int world)
 {
+    if (HasEnded(call, world, ArenaDomain, Weekly(call, "ArenaConfiguration", "ArenaDay"))) {
+        PayRanking(call, world, ArenaDomain, PayoutOf(call, ArenaDomain, "Arena rewards", "the arena"));
+        Restart(call, world, ArenaDomain);
+        GiveResidentsTrophies(call, world);
+    }
+
+    const std::optional<std::int64_t> rewardsWeek = Weekly(call, "LeaderboardConfiguration", "RewardsDay");
+    if (HasEnded(call, world, "Leaderboard", rewardsWeek))
+        PayRanking(call, world, "Leaderboard", PayoutOf(call, "Leaderboard", "Ranking rewards", "the world ranking"));
+    if (HasEnded(call, world, "Clans", rewardsWeek))
+        PayClans(call, world);
+
     const std::optional<WorldBossRound> boss = CurrentWorldBossRound(call.settings, call.now);
-    const Ranking rankings[] = {
-        {ArenaDomain, "Arena rewards", "the arena", Weekly(call, "ArenaConfiguration", "ArenaDay")},
-        {"Leaderboard", "Ranking rewards", "the world ranking", Weekly(call, "LeaderboardConfiguration", "RewardsDay")},
-        {WorldBossDomain, "World boss rewards", "the fight against the world boss",
-            boss ? std::optional(boss->number) : std::nullopt},
-    };
-    for (const Ranking& ranking : rankings) {
-        if (!ranking.period)
+    if (HasEnded(call, world, WorldBossDomain, boss ? std::optional(boss->number) : std::nullopt)) {
+        PayRanking(call, world, WorldBossDomain,
+            PayoutOf(call, WorldBossDomain, "World boss rewards", "the fight against the world boss"));
+        Restart(call, world, WorldBossDomain);
+    }
+
+    // Each round of a tournament ranks under its own id, so nothing restarts.
+    for (const TournamentEvent& event : TournamentEvents(call.settings, call.now)) {
+        const std::string key = "Tournament:" + event.firstId;
+        Rows rows =
+            call.Db().Query("SELECT period FROM settled_rankings WHERE world = ? AND ranking = ?", {world, key});
+        const std::int64_t from = rows.Next() ? rows.Integer(0) : event.endedRounds;
+        if (!HasEnded(call, world, key, event.endedRounds))
             continue;
-        const std::optional<std::int64_t> settled = Settle(call, world, ranking.domain, *ranking.period);
-        if (!settled || *settled >= *ranking.period)
-            continue;
-        PayRewards(call, world, ranking);
-        if (ranking.domain == ArenaDomain) {
-            Restart(call, world, ArenaDomain);
-            GiveResidentsTrophies(call, world);
-        } else if (ranking.domain == WorldBossDomain) {
-            Restart(call, world, WorldBossDomain);
-        }
+        const Payout payout =
+            PayoutOf(call, event.firstId, (event.title.empty() ? event.firstId : event.title) + " rewards",
+                "the " + (event.title.empty() ? event.firstId : event.title));
+        // A round long past has scores only if somebody played it, so a few suffice.
+        for (std::int64_t round = std::max(from, event.endedRounds - 4); round < event.endedRounds; ++round)
+            PayRanking(call, world, event.RoundId(round), payout);
     }
 }
 

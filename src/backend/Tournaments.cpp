@@ -27,6 +27,11 @@ Json WriteDate(DateTime date)
     return Base::JsonObject({{"year", date.Year()}, {"month", date.Month()}, {"day", date.Day()}});
 }
 
+std::string RoundName(const std::string& firstId, DateTime startDate)
+{
+    return firstId + "-" + startDate.Format("yyyyMMdd");
+}
+
 Round CurrentRound(const Json& event, std::int64_t now, int roundDays)
 {
     const DateTime startDate = ReadDate(event.At("StartDate"));
@@ -57,7 +62,7 @@ void RollTournaments(Settings& settings, std::int64_t now, Json& configuration)
             continue;
         hasRolled = true;
         const std::string firstId = event.At("EventId").AsString();
-        const std::string id = firstId + "-" + round.startDate.Format("yyyyMMdd");
+        const std::string id = RoundName(firstId, round.startDate);
         event["EventId"] = id;
         event["StartDate"] = WriteDate(round.startDate);
         if (const Json* bands = rewards.IsObject() ? rewards.Find(firstId) : nullptr)
@@ -68,6 +73,31 @@ void RollTournaments(Settings& settings, std::int64_t now, Json& configuration)
     configuration["TournamentConfiguration"]["EventsData"] = std::move(rolled);
     if (rewards.IsObject())
         configuration["LiveOpsConfiguration"]["Rewards"] = std::move(rewards);
+}
+
+std::string TournamentEvent::RoundId(std::int64_t round) const
+{
+    return round == 0 ? firstId : RoundName(firstId, firstStart.AddDays(double(round * roundDays)));
+}
+
+std::vector<TournamentEvent> TournamentEvents(Settings& settings, std::int64_t now)
+{
+    const Json events = settings.Game("TournamentConfiguration", "EventsData");
+    const Json days = settings.Rule("TournamentRoundDays");
+    std::vector<TournamentEvent> found;
+    if (!events.IsArray() || !days.IsNumber() || days.AsInt() < 1)
+        return found;
+    for (const Json& event : events.AsArray()) {
+        try {
+            const Round round = CurrentRound(event, now, days.AsInt());
+            const Json* title = event.Find("EventTitle");
+            found.push_back({event.At("EventId").AsString(), title && title->IsString() ? title->AsString() : "",
+                round.number, ReadDate(event.At("StartDate")), days.AsInt()});
+        } catch (const std::exception&) {
+            continue; // Not a tournament that anyone could have played.
+        }
+    }
+    return found;
 }
 
 std::optional<WorldBossRound> CurrentWorldBossRound(Settings& settings, std::int64_t now)

@@ -104,5 +104,32 @@ TEST_F(ResidentsTest, TheWorldBossEndsEveryRoundAndStartsAfresh)
     EXPECT_EQ(Score(ann, "WorldBoss"), 0) << "a new boss";
 }
 
+TEST_F(ResidentsTest, ATournamentRoundPaysItsRanksWhenItEnds)
+{
+    // One round of four days from Monday 29 April 2024 at noon.
+    Write("settings/TournamentConfiguration.json", R"({"EventsData": [
+        {"EventId": "Feast", "StartDate": {"year": 2024, "month": 4, "day": 29}, "StartDelayInHours": 12,
+         "DurationInMinutes": 5760, "EventTitle": "Meat Feast"}]})");
+    Write("settings/LiveOpsConfiguration.json",
+        R"({"Rewards": {"Feast": [{"From": 1, "To": 1, "Reward": {"type": "Gems", "amount": 250}}]}})");
+    const Account ann = Join("ann");
+    const Account bob = Join("bob");
+    Inbox(ann);
+    Inbox(bob);
+    AddScore(ann, "Feast", 9);
+    AddScore(bob, "Feast", 4);
+
+    now += 2 * Day; // Past Friday noon.
+    const Json inbox = Inbox(ann);
+    ASSERT_EQ(inbox.AsObject().size(), 2u);
+    EXPECT_EQ(std::prev(inbox.AsObject().end())->value.At("title"), "Meat Feast rewards");
+    EXPECT_EQ(Inbox(bob).AsObject().size(), 1u) << "the second rank has no band";
+
+    AddScore(ann, "Feast-20240506", 3);
+    now += 7 * Day;
+    EXPECT_EQ(Inbox(ann).AsObject().size(), 3u) << "the next round pays too";
+    EXPECT_EQ(Inbox(ann).AsObject().size(), 3u);
+}
+
 } // namespace
 } // namespace Backend

@@ -59,6 +59,16 @@ TEST(ArenaPriceTest, ATicketWhileThereIsOneAndThenTheDaysPrices)
 }
 
 struct ArenaServiceTest : GameTest {
+    ArenaServiceTest() = default;
+    explicit ArenaServiceTest(Base::DateTime time) : GameTest(StartingAt(time)) {}
+
+    static Playtest::PlayOptions StartingAt(Base::DateTime time)
+    {
+        Playtest::PlayOptions options;
+        options.platform.startUnixMilliseconds = time.ToUnixMilliseconds();
+        return options;
+    }
+
     void SetUp() override
     {
         EnterHome();
@@ -84,6 +94,32 @@ TEST_F(ArenaServiceTest, AFightWithoutAnOpponentCostsNothing)
     Service().Configuration.minimumBattleRankingRange = 5;
     Play("tap battleButton\nuntil summonButton 10");
     EXPECT_EQ(Service().Data().Tickets, tickets - 1) << "the draw found one";
+}
+
+TEST_F(ArenaServiceTest, AnArenaThatCannotBeBuiltTakesThePlayerHome)
+{
+    Service().Data().Tickets = 0;
+    Service().Configuration.OutOfTicketsPrices.clear();
+    Service().OpenArena();
+    Play("wait 2.5\nabsent ArenaView/currentPlayerTile\nexpect featureIconsMenuButton\nabsent TransitionScreenView");
+    Play("tap featureIconsMenuButton\nexpect ArenaBadge");
+}
+
+// Monday 00:30 UTC, within the hour that the shipped arena stays closed after its week.
+struct ClosedArenaTest : ArenaServiceTest {
+    ClosedArenaTest() : ArenaServiceTest(Base::DateTime(2025, 6, 2, 0, 30)) {}
+};
+
+TEST_F(ClosedArenaTest, TheArenaIsClosedAfterItsWeekAndOpensAgain)
+{
+    Play("wait 0.2");
+    EXPECT_TRUE(Service().IsInCooldown());
+    Service().OpenArena();
+    Play("until \"Arena is not available.\" 2\nabsent ArenaView/currentPlayerTile");
+    Play("skip 1800\nwait 0.5");
+    EXPECT_FALSE(Service().IsInCooldown());
+    Service().OpenArena();
+    Play("until ArenaView/currentPlayerTile 10");
 }
 
 TEST_F(ArenaServiceTest, ADayChangeRefillsTheTicketsAndTheDaysPrices)

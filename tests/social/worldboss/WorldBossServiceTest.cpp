@@ -40,5 +40,24 @@ TEST_F(WorldBossServiceTest, WithoutATicketNothingStarts)
     EXPECT_EQ(Get<WorldBossService>().Data().WorldBossTickets, 0);
 }
 
+TEST_F(WorldBossServiceTest, ABeatenBossShowsTheEndAndTakesNoTicket)
+{
+    WorldBossService& boss = Get<WorldBossService>();
+    boss.AddScore(500);
+    Play("wait 1");
+    const int tickets = boss.Data().WorldBossTickets;
+    ASSERT_GT(tickets, 0);
+    boss.Configuration.EnemyOwnerData.Health = 500;
+    boss.EnterWorldBoss().Forget();
+    Play("until EndEventPopUp 5\nwait 1.2\nabsent summonButton");
+    EXPECT_EQ(boss.Data().WorldBossTickets, tickets);
+
+    Play("tap EndEventPopUp/closeButton\ngone EndEventPopUp");
+    boss.Configuration.EnemyOwnerData.Health = 501;
+    boss.EnterWorldBoss().Forget();
+    Play("until summonButton 10");
+    EXPECT_EQ(boss.Data().WorldBossTickets, tickets - 1) << "one point of health is left to take";
+}
+
 } // namespace
 } // namespace WorldBoss
