@@ -1,5 +1,6 @@
 #include "app/Scene.h"
 #include "social/arena/ArenaService.h"
+#include "social/arena/view/ArenaBattleMatchPopUp.h"
 #include "social/arena/view/ArenaView.h"
 #include "social/chat/ChatService.h"
 #include "social/clans/ClanService.h"
@@ -41,6 +42,7 @@ void WireSocial(Scene& scene)
         scene.AddScreen(ScreenID::TournamentScreen, Make<Leaderboard::TournamentView>()));
     // After the rankings, whose badges have the first places on the home screen.
     scene.AddService<Arena::ArenaService>(scene.AddScreen(ScreenID::ArenaScreen, Make<Arena::ArenaView>()));
+    scene.popUpService->Register<Arena::ArenaBattleMatchPopUp>();
     scene.AddService<WorldBoss::WorldBossService>();
     scene.popUpService->Register<WorldBoss::WorldBossEntrancePopUp>();
 }

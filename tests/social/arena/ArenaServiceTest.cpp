@@ -1,7 +1,10 @@
 #include "social/arena/ArenaService.h"
 
 #include "framework/time/WorldTimeSignals.h"
+#include "player/worlds/PlayerMetadata.h"
+#include "social/arena/view/ArenaBattleMatchPopUp.h"
 #include "support/GameTest.h"
+#include "ui/popups/PopUpService.h"
 
 #include <set>
 
@@ -103,6 +106,20 @@ TEST_F(ArenaServiceTest, AnArenaThatCannotBeBuiltTakesThePlayerHome)
     Service().OpenArena();
     Play("wait 2.5\nabsent ArenaView/currentPlayerTile\nexpect featureIconsMenuButton\nabsent TransitionScreenView");
     Play("tap featureIconsMenuButton\nexpect ArenaBadge");
+}
+
+TEST_F(ArenaServiceTest, TheVersusCardStaysItsFourSecondsAndThenUntilTheEggsAreThere)
+{
+    auto enemy = std::make_shared<PlayerMetadata>();
+    enemy->name = "<b>Nugget</b>";
+    enemy->progress = 120;
+    enemy->level = 50;
+    Get<PopUpService>().Open<ArenaBattleMatchPopUp>(ArenaBattleMatchPopUpArgs{enemy, enemy});
+    Play("until ArenaBattleMatchPopUp\nwait 1\nexpect enemyCard/\"<b>Nugget</b>\"\nexpect enemyCard/\"Stage 120\"\n"
+         "expect enemyCard/\"Lv. 50\"\nexpect \"Loading Battle..\"");
+    auto& popUp = dynamic_cast<ArenaBattleMatchPopUp&>(*game.GetRuntime().Root().Find("ArenaBattleMatchPopUp"));
+    popUp.SetPlayerEggsInfoAvailable();
+    Play("wait 2\nexpect ArenaBattleMatchPopUp\ngone ArenaBattleMatchPopUp 2");
 }
 
 // Monday 00:30 UTC, within the hour that the shipped arena stays closed after its week.
