@@ -2,6 +2,7 @@
 
 #include "backend/Call.h"
 #include "backend/Clans.h"
+#include "backend/Mail.h"
 #include "backend/Server.h"
 #include "backend/Tournaments.h"
 #include "base/DateTime.h"
@@ -202,6 +203,7 @@ void Pay(Call& call, const Payout& payout, std::int64_t player, std::size_t rank
     const Json* reward = Band(payout.bands, rank);
     if (!reward)
         return;
+    Welcome(call, player);
     const JsonObject mail{{"mailIcon", 0}, {"title", payout.title},
         {"description", fmt::format("You finished #{} in {}. Well played!", rank, payout.place)}, {"videoGift", false},
         {"rewards", JsonArray{*reward}}};

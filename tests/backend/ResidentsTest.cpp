@@ -65,7 +65,6 @@ TEST_F(ResidentsTest, AWeekLaterTheArenaPaysOnceAndStartsAgain)
     const Account ann = Join("ann");
     const Account bob = Join("bob");
     EXPECT_EQ(Inbox(ann).AsObject().size(), 1u) << "the welcome alone";
-    Inbox(bob);
     AddScore(ann, "Arena", 5000);
     now += Day; // Thursday: the week runs on.
     EXPECT_EQ(Inbox(ann).AsObject().size(), 1u);
@@ -76,7 +75,7 @@ TEST_F(ResidentsTest, AWeekLaterTheArenaPaysOnceAndStartsAgain)
     const Json& reward = std::prev(inbox.AsObject().end())->value;
     EXPECT_EQ(reward.At("title"), "Arena rewards");
     EXPECT_EQ(reward.At("rewards").At(std::size_t{0}).At("amount").AsInt(), 400);
-    EXPECT_EQ(Inbox(bob).AsObject().size(), 2u) << "a lower rank earns the lower band";
+    EXPECT_EQ(Inbox(bob).AsObject().size(), 2u) << "a lower rank earns the lower band, after the welcome";
 
     EXPECT_EQ(Score(ann, "Arena"), 0) << "a new week";
     EXPECT_GT(Ask("GetLiveOpsData", {{"Server", 1}}).At("Arena").AsObject().begin()->value.AsInt64(), 100)
