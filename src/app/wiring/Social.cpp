@@ -43,6 +43,7 @@ void WireSocial(Scene& scene)
     // After the rankings, whose badges have the first places on the home screen.
     scene.AddService<Arena::ArenaService>(scene.AddScreen(ScreenID::ArenaScreen, Make<Arena::ArenaView>()));
     scene.popUpService->Register<Arena::ArenaBattleMatchPopUp>();
+    scene.popUpService->Register<Arena::ArenaRewardsPopUp>();
     scene.AddService<WorldBoss::WorldBossService>();
     scene.popUpService->Register<WorldBoss::WorldBossEntrancePopUp>();
 }

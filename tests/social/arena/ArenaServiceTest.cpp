@@ -4,6 +4,7 @@
 #include "player/worlds/PlayerMetadata.h"
 #include "social/arena/view/ArenaBattleMatchPopUp.h"
 #include "support/GameTest.h"
+#include "ui/kit/Kit.h"
 #include "ui/popups/PopUpService.h"
 
 #include <set>
@@ -120,6 +121,14 @@ TEST_F(ArenaServiceTest, TheVersusCardStaysItsFourSecondsAndThenUntilTheEggsAreT
     auto& popUp = dynamic_cast<ArenaBattleMatchPopUp&>(*game.GetRuntime().Root().Find("ArenaBattleMatchPopUp"));
     popUp.SetPlayerEggsInfoAvailable();
     Play("wait 2\nexpect ArenaBattleMatchPopUp\ngone ArenaBattleMatchPopUp 2");
+}
+
+TEST_F(ArenaServiceTest, TheRewardsPopUpShowsTheTableItIsGiven)
+{
+    Get<PopUpService>().Open<ArenaRewardsPopUp>(
+        ArenaRewardsPopUpArgs{[] { return kit::Body("Rank 1: 400 gems").Named("rewardsTable"); }});
+    Play("until ArenaRewardsPopUp\nexpect tableContainer/rewardsTable/\"Rank 1: 400 gems\"\ntap closeButton\n"
+         "gone ArenaRewardsPopUp");
 }
 
 // Monday 00:30 UTC, within the hour that the shipped arena stays closed after its week.

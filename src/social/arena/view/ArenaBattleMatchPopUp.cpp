@@ -95,4 +95,16 @@ void ArenaBattleMatchPopUp::OnDestroy()
     IPopUp::OnDestroy();
 }
 
+void ArenaRewardsPopUp::Build()
+{
+    Add(kit::Dialog("Arena Rewards", kit::CloseButton().Bind(closeButton),
+        kit::Stack().FillWidth().Bind(tableContainer)));
+}
+
+void ArenaRewardsPopUp::Initialize(const ArenaRewardsPopUpArgs& args)
+{
+    if (args.arenaRewardsTable)
+        tableContainer->Add(args.arenaRewardsTable());
+}
+
 } // namespace Arena

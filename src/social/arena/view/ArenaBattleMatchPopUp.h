@@ -60,4 +60,21 @@ private:
     bool _waitingTime = false;
 };
 
+struct ArenaRewardsPopUpArgs {
+    // Makes the table of rewards by rank that the pop-up shows a copy of.
+    std::function<Element<Node>()> arenaRewardsTable;
+};
+
+// The arena's rewards by rank, in a table that the opener supplies. No flow opens it yet.
+class ArenaRewardsPopUp : public IPopUp {
+public:
+    void Initialize(const ArenaRewardsPopUpArgs& args);
+
+protected:
+    void Build() override;
+
+private:
+    BOUND(Node, tableContainer);
+};
+
 } // namespace Arena
