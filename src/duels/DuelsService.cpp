@@ -1118,7 +1118,7 @@ void DuelsService::QuitDuels()
 {
     // The boss's score is the damage of every fight against it, won, lost or given up.
     if (_data && _data->currentMode == DuelMode::WorldBoss)
-        ServiceLocator::Get<WorldBoss::WorldBossService>().AddScore(int(_data->totalDamageDealt));
+        ServiceLocator::Get<WorldBoss::WorldBossService>().AddScore(_data->totalDamageDealt);
     CancelDuel();
     _screen->pausePopUp->SetActive(false);
     _screen->enemyBoard->DeactivateBoard();

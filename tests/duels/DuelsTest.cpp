@@ -228,7 +228,7 @@ TEST_F(DuelsTest, TheWorldBossStandsAloneAndEveryFightAddsItsDamageToTheScore)
     std::vector<int> scores;
     SignalBus::Get<WorldBoss::WorldBossTotalDamageDealtSignal>().Subscribe(&listener,
         [&scores](const WorldBoss::WorldBossTotalDamageDealtPayload& payload) { scores.push_back(payload.Amount); });
-    ASSERT_TRUE(Get<WorldBoss::WorldBossService>().EnterWorldBoss());
+    Get<WorldBoss::WorldBossService>().EnterWorldBoss().Forget();
     Play("until summonButton 10\nexpect enemyBoard/Slot32/hpText");
     EXPECT_THAT(EnemyIds(), ElementsAre(101));
     Play("tap summonButton\ndrag HolderItem0 playerBoard/Slot02\ntap startButtonFace\nwait 5");
