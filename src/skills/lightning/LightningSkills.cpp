@@ -1,0 +1,7 @@
+#include "skills/DuelSkillManager.h"
+
+namespace Duels {
+
+void AddLightningSkills(Node&, SkillRegistry&) {}
+
+} // namespace Duels

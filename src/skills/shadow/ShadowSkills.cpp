@@ -1,0 +1,7 @@
+#include "skills/DuelSkillManager.h"
+
+namespace Duels {
+
+void AddShadowSkills(Node&, SkillRegistry&) {}
+
+} // namespace Duels
