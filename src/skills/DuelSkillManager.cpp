@@ -2,6 +2,7 @@
 
 #include "duels/DuelsTask.h"
 #include "engine/Runtime.h"
+#include "engine/core/Shared.h"
 
 namespace Duels {
 
@@ -15,6 +16,20 @@ void CheckRankLists(const Json& record, std::string_view name)
     const Json* description = record.Find("description");
     if (!description || !description->IsString() || description->AsString().empty())
         throw std::invalid_argument(fmt::format("{} has no description", name));
+}
+
+Wait DuelSkillManagerBase::DuelDelay(double seconds, const CancellationToken& token)
+{
+    if (!Shared<DuelClock>().IsRunning())
+        throw OperationCanceled();
+    return DuelsTask::Delay(seconds, token);
+}
+
+Wait DuelSkillManagerBase::DuelUntil(std::function<bool()> condition, const CancellationToken& token)
+{
+    if (!Shared<DuelClock>().IsRunning())
+        throw OperationCanceled();
+    return DuelsTask::WaitUntil(std::move(condition), token);
 }
 
 Sprite DuelSkillManagerBase::SkillIcon() const
@@ -106,22 +121,22 @@ Task<> DuelSkillManagerBase::RunEffect(Ref<DuelBoardSlotView> source, Ref<DuelBo
                 view->SetStrength(1 - 0.3f * float(tick));
             if (effect.tick && target)
                 effect.tick(*target);
-            co_await DuelsTask::Delay(effect.tickSeconds, token);
+            co_await DuelDelay(effect.tickSeconds, token);
         }
         if (effect.until) {
             const double end = Runtime::Current().Time() + DuelsTimespan::FromSeconds(effect.seconds).TotalSeconds();
-            co_await DuelsTask::WaitUntil(
+            co_await DuelUntil(
                 [target, end, until = effect.until] {
                     return !target || until(*target) || Runtime::Current().Time() >= end - 1e-9;
                 },
                 token);
         } else if (effect.seconds > 0) {
-            co_await DuelsTask::Delay(effect.seconds, token);
+            co_await DuelDelay(effect.seconds, token);
         }
         if (effect.then && target) {
             effect.then(*target);
             if (effect.thenSeconds > 0)
-                co_await DuelsTask::Delay(effect.thenSeconds, token);
+                co_await DuelDelay(effect.thenSeconds, token);
         }
     } catch (const OperationCanceled&) {
         // The egg died, or the duel ended: the closing step takes the effect back.
@@ -148,7 +163,7 @@ Task<> DuelSkillManagerBase::RunDeactivation(double seconds, std::function<void(
 {
     const ScopeGuard closing(std::move(end));
     try {
-        co_await DuelsTask::Delay(seconds);
+        co_await DuelDelay(seconds);
     } catch (const OperationCanceled&) {
         // The duel ended; the effect ends with it.
     }

@@ -78,6 +78,11 @@ public:
         return list[std::size_t(rank)];
     }
 
+    // Waits on the duel clock. A task that comes to one after its duel has ended, as a hit may end it, ends quietly
+    // there, as it does when the duel ends during the wait.
+    static Wait DuelDelay(double seconds, const CancellationToken& token = {});
+    static Wait DuelUntil(std::function<bool()> condition, const CancellationToken& token = {});
+
     // The usual test of a target: it holds an egg, is not under this skill already, and is not veiled.
     bool UsualFilter(const DuelBoardSlotView& slot) const;
     bool Filter(const DuelBoardSlotView& slot) const override { return UsualFilter(slot); }

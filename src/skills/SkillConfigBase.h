@@ -2,6 +2,7 @@
 
 #include "base/Decimal.h"
 #include "base/Record.h"
+#include "framework/Prelude.h"
 
 #include <string>
 #include <vector>

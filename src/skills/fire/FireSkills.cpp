@@ -259,7 +259,7 @@ Task<> ActivateAsync(Ref<Slot> source, CancellationToken castingEgg, TargetFinde
             const std::vector<Slot*> aimed = targets();
             if (!aimed.empty())
                 StartEffect(*source, *aimed.front(), Fireball(*source, factor));
-            co_await DuelsTask::Delay(0.5);
+            co_await DuelDelay(0.5);
         }
     } catch (const OperationCanceled&) {
         // The duel ended.

@@ -178,7 +178,7 @@ Task<> ActivateAsync(Ref<Slot> source, TargetFinder targets)
         for (std::size_t hop = 0; hop < hops.size(); ++hop) {
             if (source && hops[hop])
                 StartEffect(*source, *hops[hop], Hop(*source, int(hop)));
-            co_await DuelsTask::Delay(0.05);
+            co_await DuelDelay(0.05);
         }
     } catch (const OperationCanceled&) {
         // The duel ended.
@@ -272,14 +272,14 @@ Task<> ManualSkill(Ref<Slot> source, Ref<Slot> target)
         --target->activeSkillsCounter[Skill()];
     });
     try {
-        co_await DuelsTask::WaitUntil([target] { return !target || target->HasEgg(); });
+        co_await DuelUntil([target] { return !target || target->HasEgg(); });
         if (!target || !source || !source->currentEgg)
             co_return;
         view->Destroy();
         sprung = true;
         target->isDisable = true;
         view = Ref<SkillEffectView>(SkillEffectView::Show(*target, SkillIcon(), VisualPriority(), SkillLook::Frozen));
-        co_await DuelsTask::Delay(Duration(RankOf(*source)));
+        co_await DuelDelay(Duration(RankOf(*source)));
     } catch (const OperationCanceled&) {
         // The duel ended.
     }
@@ -313,9 +313,9 @@ Task<> ActivateAsync(Ref<DuelHolderView> holder, double seconds)
             holder->LockExtraSlot();
     });
     try {
-        co_await DuelsTask::Delay(seconds);
+        co_await DuelDelay(seconds);
         // An egg summoned into the place may still be put on the board.
-        co_await DuelsTask::WaitUntil([extra] { return !extra || !extra->eggInfo; });
+        co_await DuelUntil([extra] { return !extra || !extra->eggInfo; });
     } catch (const OperationCanceled&) {
         // The duel ended.
     }
