@@ -404,3 +404,37 @@ TEST_F(SkillPatternsTest, ADescriptionShowsTheNextStarsValueInGreenAndMaxAtTheLa
 
 } // namespace
 } // namespace Duels
+
+namespace Duels {
+namespace {
+
+TEST_F(SkillPatternsTest, TheBoardShowsWhatTheSkillsDid)
+{
+    Slot& frost = Place(false, 0, 0, EggWith(DuelSkill::FrozenLock));
+    Slot& fire = Place(false, 0, 2, EggWith(DuelSkill::BurningCurse));
+    Slot& aegis = Place(false, 0, 4, EggWith(DuelSkill::AegisShield));
+    Slot& veil = Place(false, 1, 1, EggWith(DuelSkill::PhantomVeil));
+    Slot& trap = Place(false, 1, 3, EggWith(DuelSkill::ManaTrap));
+    Place(true, 3, 1, EggWith(DuelSkill::None, Eggs::EggType::Water));
+    Place(true, 3, 3, EggWith(DuelSkill::None, Eggs::EggType::Fire));
+    Place(true, 2, 2, EggWith(DuelSkill::None));
+    for (Slot* caster : {&frost, &fire, &aegis, &veil, &trap})
+        Cast(*caster);
+    game.Step(3);
+    const auto looks = [](std::string_view look) {
+        int count = 0;
+        for (const bool enemy : {false, true})
+            for (const Slot* slot : Board(enemy).FilterSlots([](const Slot&) { return true; }))
+                count += slot->Find(fmt::format("{}Look", look)) ? 1 : 0;
+        return count;
+    };
+    EXPECT_EQ(looks("Frozen"), 1);
+    EXPECT_EQ(looks("Burning"), 1);
+    EXPECT_EQ(looks("Shielded"), 1);
+    EXPECT_EQ(looks("Veiled"), 1);
+    EXPECT_EQ(looks("Marked"), 2);
+    Play("shot skills-on-the-board.png");
+}
+
+} // namespace
+} // namespace Duels

@@ -18,11 +18,11 @@ struct Tint {
 Tint TintOf(SkillLook look)
 {
     switch (look) {
-    case SkillLook::Frozen: return {Color::Hex(0xA8E6FF, 0.55f), Color::Hex(0x4FB3E8), "ui/snowflake", 96};
-    case SkillLook::Burning: return {Color::Hex(0xFF8A3D, 0.32f), Color::Hex(0xE8501E), "ui/flame", 72};
-    case SkillLook::Shielded: return {Color::Hex(0xFFF1B8, 0.18f), Color::Hex(0xF2B630), "ui/shield", 64};
+    case SkillLook::Frozen: return {Color::Hex(0xA8E6FF, 0.5f), Color::Hex(0x4FB3E8), "ui/snowflake", 60};
+    case SkillLook::Burning: return {Color::Hex(0xFF8A3D, 0.3f), Color::Hex(0xE8501E), "ui/flame", 56};
+    case SkillLook::Shielded: return {Color::Hex(0xFFF1B8, 0.18f), Color::Hex(0xF2B630), "ui/shield", 52};
     case SkillLook::Marked: return {Color::Hex(0xFFFFFF, 0.22f), Color::Hex(0x8A7CFF), {}, 84};
-    case SkillLook::Veiled: return {Color::Hex(0x5B3E9C, 0.5f), Color::Hex(0x3A2570), "ui/dodge", 80};
+    case SkillLook::Veiled: return {Color::Hex(0x5B3E9C, 0.45f), Color::Hex(0x3A2570), "ui/dodge", 56};
     case SkillLook::Badge: break;
     }
     return {};
@@ -72,8 +72,9 @@ SkillEffectView& SkillEffectView::Show(DuelBoardSlotView& slot, Sprite icon, int
                 image.SetAlpha(0.8f);
             }));
         else
-            overlay.With(kit::Icon(tint.picture, tint.pictureSize).At(Anchor::Center).Apply([](Image& image) {
-                image.SetAlpha(0.85f);
+            // Beside the egg, which stays in sight.
+            overlay.With(kit::Icon(tint.picture, tint.pictureSize).At(Anchor::Left, {4, -8}).Apply([](Image& image) {
+                image.SetAlpha(0.9f);
             }));
         Node& added = slot.Add(std::move(overlay));
         added.SetInputEnabled(false);
