@@ -185,6 +185,15 @@ protected:
         return AtRank(Config().*list, rank);
     }
 
+    // One hit on each target, of the rank's factor of the source's damage.
+    void HitEachTarget(DuelBoardSlotView& source, const TargetFinder& targets,
+        const std::vector<Decimal> TConfig::* factors)
+    {
+        OnEachTarget(source, targets, [this, &source, factors](DuelBoardSlotView&, int rank) {
+            return DirectHit(source, At(factors, rank).ToDouble());
+        });
+    }
+
     // Used only by the skills that a side may run once at a time.
     SkillActivationState _activationState;
 

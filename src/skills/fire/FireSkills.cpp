@@ -35,9 +35,7 @@ bool Filter(const Slot& slot) const override
 }
 void Activate(const DuelOwnerData&, Slot& source, TargetFinder targets) override
 {
-    OnEachTarget(source, targets, [this, &source](Slot&, int rank) {
-        return DirectHit(source, At(&Record::damageFactorPerRank, rank).ToDouble());
-    });
+    HitEachTarget(source, targets, &Record::damageFactorPerRank);
 }
 }; // namespace Duels
 
@@ -54,9 +52,7 @@ bool Filter(const Slot& slot) const override
 }
 void Activate(const DuelOwnerData&, Slot& source, TargetFinder targets) override
 {
-    OnEachTarget(source, targets, [this, &source](Slot&, int rank) {
-        return DirectHit(source, At(&Record::damageFactorPerRank, rank).ToDouble());
-    });
+    HitEachTarget(source, targets, &Record::damageFactorPerRank);
 }
 }
 ;
@@ -70,9 +66,7 @@ bool Filter(const Slot& slot) const override
 }
 void Activate(const DuelOwnerData&, Slot& source, TargetFinder targets) override
 {
-    OnEachTarget(source, targets, [this, &source](Slot&, int rank) {
-        return DirectHit(source, At(&Record::damageFactorPerRank, rank).ToDouble());
-    });
+    HitEachTarget(source, targets, &Record::damageFactorPerRank);
 }
 }
 ;

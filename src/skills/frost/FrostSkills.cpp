@@ -242,9 +242,7 @@ bool Filter(const Slot& slot) const override
 }
 void Activate(const DuelOwnerData&, Slot& source, TargetFinder targets) override
 {
-    OnEachTarget(source, targets, [this, &source](Slot&, int rank) {
-        return DirectHit(source, At(&Record::damageFactorPerRank, rank).ToDouble());
-    });
+    HitEachTarget(source, targets, &Record::damageFactorPerRank);
 }
 }
 ;
