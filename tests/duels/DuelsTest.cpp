@@ -186,6 +186,8 @@ TEST_F(DuelsTest, BoostersAreTakenFromStockThenPaidInGemsAndRestForTheirCooldown
 
 TEST_F(DuelsTest, ADamageBoostEndsWithItsCooldownAndWithTheDuel)
 {
+    // Enemies that the skills don't beat within the boost.
+    Play("set /DuelsNamespace/Progression/Progress 200");
     Fight();
     Duels().UseBooster(DuelBoosterType::DamageBooster);
     EXPECT_EQ(Duel().damageFactor, 2);
