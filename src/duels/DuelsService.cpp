@@ -259,7 +259,11 @@ void DuelsService::SetUpDuel(DuelMode mode, std::optional<DuelOwnerData> enemyOw
     screen.duelProgress->SetValue(0);
     screen.duelProgressText->SetText("0%");
     screen.holderView->Initialize(Configuration.holderUnlockRequires);
-    screen.levelText->SetText(mode == DuelMode::PVE ? "Stage " + std::to_string(progress) : NameOf(mode));
+    // The other modes are named as the player knows them.
+    screen.levelText->SetText(mode == DuelMode::PVE ? "Stage " + std::to_string(progress)
+            : mode == DuelMode::PVP                 ? std::string("Arena")
+            : mode == DuelMode::WorldBoss           ? std::string("World Boss")
+                                                    : std::string("Farm"));
     screen.timerText->SetColor(White);
     screen.pausePopUp->SetActive(false);
     _screenService->OpenScreen(ScreenID::DuelsScreen, true);
