@@ -164,7 +164,8 @@ TEST_F(DuelsTest, ALostDuelWithoutKillsStillPaysTheTokenGold)
 
 TEST_F(DuelsTest, BoostersAreTakenFromStockThenPaidInGemsAndRestForTheirCooldown)
 {
-    Play("set /DuelsNamespace/Boosters {\"DamageBooster\": 0, \"TimerBooster\": 1, \"ManaBooster\": 0}");
+    Play("set /DuelsNamespace/Boosters {\"DamageBooster\": 0, \"TimerBooster\": 1, \"ManaBooster\": 0}\n"
+         "set /DuelsNamespace/Progression/Progress 4");
     Fight();
     const float before = Duel().timeLeft;
     Play(R"(tap boostersTabButton

@@ -46,10 +46,8 @@ TEST_F(FeatureUnlockServiceTest, FeaturesAreAnnouncedOncePerPlayerInTheOrderOfRe
 
 TEST_F(FeatureUnlockServiceTest, AnAnnouncementWaitsForItsStateButNotForAnotherWorld)
 {
-    // The duel's boosters wait for a duel as well, and come first.
+    // A duel's announcements wait for a duel; a new player's first has none.
     GameManager::Instance().GameState = KGGameState::Battle;
-    for (const char* booster : {"Timer Booster", "Damage Booster", "Mana Booster"})
-        Dismiss(booster);
     Unlocks().Register({.Name = "Orchard"});
     ExpectNoAnnouncement();
     EXPECT_THAT(Seen(), Contains("Orchard"));
