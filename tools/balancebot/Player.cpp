@@ -41,6 +41,8 @@ constexpr std::string_view BoardSlots[] = {"playerBoard/Slot02", "playerBoard/Sl
 constexpr double SecondsPerDuelLook = 2;
 constexpr double LongestDuel = 240;
 constexpr int MostUpgradesAVisit = 60;
+constexpr int MostChestsAVisit = 5;
+constexpr double GemsKeptForStars = 200;
 
 const Json* Find(const Json& record, std::string_view pointer)
 {
@@ -334,8 +336,32 @@ void Player::Claim()
     ClaimFromBadge("MissionsBadge", {"claimAllButton", "claimButton", "KGMilestoneView/redDot"});
     ClaimFromBadge("SeasonPassBadge", {"_claimAllButton"});
     ClaimMail();
+    BuyEggChests();
     for (int times = 0; times < 5 && TryTap("KGMilestoneView/redDot"); ++times)
         ClearWay();
+}
+
+// Gems beyond a reserve for the eggs' stars go on egg chests in the store, one at a time.
+void Player::BuyEggChests()
+{
+    if (OverBudget() || Look().gems < GemsKeptForStars || !TryTap("StoreBadge"))
+        return;
+    _game.Pass(1);
+    for (int page = 0; page < 6 && !CanTap("x1EggsChestButton") && TryScroll("storeScroll", 700); ++page) {
+    }
+    for (int times = 0; times < MostChestsAVisit && !OverBudget(); ++times) {
+        const double before = Look().gems;
+        if (before < GemsKeptForStars || !TryTap("x1EggsChestButton"))
+            break;
+        _game.Pass(1);
+        for (int opening = 0; opening < 10 && TryTap("speedButton"); ++opening)
+            _game.Pass(0.5);
+        ClearWay();
+        if (Look().gems >= before)
+            break;
+        Note("buys an egg chest");
+    }
+    GoHome();
 }
 
 // The inbox waits behind the side menu, which shows a red dot when something is in it.

@@ -65,6 +65,7 @@ private:
 
     void Claim();
     void ClaimMail();
+    void BuyEggChests();
     void ClaimFromBadge(std::string_view badge, std::initializer_list<std::string_view> buttons);
     bool InDuel() const;
     bool FightDuel();
