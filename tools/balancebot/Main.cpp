@@ -56,8 +56,8 @@ try {
     player.FirstStart();
 
     // The first half hour on its own, then day by day.
-    fmt::print("{:>3} {:>8} {:>5} {:>9} {:>7} {:>4} {:>6} {:>5} {:>5} {:>6}  {}\n", "day", "stage", "level", "gold",
-        "gems", "eggs", "shards", "won", "lost", "waits", "features unlocked that day");
+    fmt::print("{:>3} {:>8} {:>5} {:>9} {:>7} {:>4} {:>6} {:>5} {:>5} {:>6} {:>5}  {}\n", "day", "stage", "level",
+        "gold", "gems", "eggs", "shards", "won", "lost", "waits", "walls", "features unlocked that day");
     std::size_t featuresBefore = 0;
     for (int day = 1; day <= schedule.days; ++day) {
         for (int visit = 0; visit < schedule.visits; ++visit) {
@@ -77,9 +77,9 @@ try {
                 std::ptrdiff_t(std::min(featuresBefore, standing.features.size())),
             standing.features.end());
         featuresBefore = standing.features.size();
-        fmt::print("{:>3} {:>8} {:>5} {:>9.0f} {:>7.0f} {:>4} {:>6} {:>5} {:>5} {:>6}  {}\n", day, standing.wave,
+        fmt::print("{:>3} {:>8} {:>5} {:>9.0f} {:>7.0f} {:>4} {:>6} {:>5} {:>5} {:>6} {:>5}  {}\n", day, standing.wave,
             standing.level, standing.gold, standing.gems, standing.eggs, standing.shards, tally.duelsWon,
-            tally.duelsLost, tally.energyWaits, Joined(newFeatures));
+            tally.duelsLost, tally.energyWaits, tally.walls, Joined(newFeatures));
         std::fflush(stdout);
     }
     game.Quit();

@@ -42,6 +42,7 @@ constexpr double SecondsPerDuelLook = 2;
 constexpr double LongestDuel = 240;
 constexpr int MostUpgradesAVisit = 60;
 constexpr int MostChestsAVisit = 5;
+constexpr int LossesBeforeGivingUp = 3;
 constexpr double GemsKeptForStars = 200;
 
 const Json* Find(const Json& record, std::string_view pointer)
@@ -218,7 +219,8 @@ void Player::ClearWay()
 
 bool Player::InDuel() const
 {
-    return Sees("playerBoard") || Sees("summonButton");
+    // Not the summon button alone: the egg cards have one too.
+    return Sees("playerBoard");
 }
 
 void Player::GoHome()
@@ -295,6 +297,7 @@ void Player::Visit(double budgetSeconds)
     _visitEnds = Clock() + budgetSeconds;
     GoHome();
     Claim();
+    int lossesInARow = 0;
     while (!OverBudget()) {
         GoHome();
         const Standing before = Look();
@@ -303,10 +306,18 @@ void Player::Visit(double budgetSeconds)
             Note("out of energy");
             break;
         }
+        const int lostBefore = _tally.duelsLost;
         if (!FightDuel())
             break;
+        lossesInARow = _tally.duelsLost > lostBefore ? lossesInARow + 1 : 0;
         SpendInWorkshop();
         GrowEggs();
+        // A wave that beats the team again and again waits for a stronger one: a player would come back later.
+        if (lossesInARow >= LossesBeforeGivingUp) {
+            ++_tally.walls;
+            Note("gives up on this wave for now");
+            break;
+        }
     }
     GoHome();
     Claim();
@@ -405,7 +416,7 @@ bool Player::FightDuel()
         Note("cannot enter a duel from: " + Playtest::DescribeTexts());
         return false;
     }
-    if (!_game.StepUntil([this] { return Sees("summonButton"); }, 10)) {
+    if (!_game.StepUntil([this] { return InDuel(); }, 10)) {
         Note("no duel opened");
         return false;
     }

@@ -23,6 +23,7 @@ struct Tally {
     int duelsWon = 0;
     int duelsLost = 0;
     int energyWaits = 0; // Visits that ended wanting to fight with too little energy.
+    int walls = 0; // Visits that ended on a wave lost three times in a row.
     int stuck = 0; // Times that a visit's budget ran out or a screen could not be cleared.
 };
 
