@@ -45,14 +45,9 @@ constexpr int MostChestsAVisit = 5;
 constexpr int LossesBeforeGivingUp = 3;
 constexpr double GemsKeptForStars = 200;
 
-const Json* Find(const Json& record, std::string_view pointer)
-{
-    return record.FindPointer(pointer);
-}
-
 double Number(const Json& record, std::string_view pointer)
 {
-    const Json* value = Find(record, pointer);
+    const Json* value = record.FindPointer(pointer);
     return value ? value->AsDouble() : 0;
 }
 
@@ -136,8 +131,8 @@ bool Player::FollowTutorial()
     if (!hand.empty()) {
         // The pointer's tip is near what it points at: tap the nearest thing that reacts, outside the tutorial.
         const Base::Vec2 tip = hand.front().rect.Center();
-        const Engine::Node* tutorial =
-            FindVisible("TutorialManager").empty() ? nullptr : FindVisible("TutorialManager").front().node;
+        const auto guide = FindVisible("TutorialManager");
+        const Engine::Node* tutorial = guide.empty() ? nullptr : guide.front().node;
         std::optional<SeenNode> nearest;
         float best = 0;
         for (const SeenNode& seen : Playtest::VisibleNodes()) {
@@ -279,14 +274,14 @@ Standing Player::Look() const
     standing.gold = Number(record, "/CoreCurrencyNamespace/Gold");
     standing.gems = Number(record, "/CoreCurrencyNamespace/Gems");
     standing.energy = Number(record, "/EnergyNamespace/Energy");
-    if (const Json* eggs = Find(record, "/CollectionNamespace/Eggs"); eggs && eggs->IsObject())
+    if (const Json* eggs = record.FindPointer("/CollectionNamespace/Eggs"); eggs && eggs->IsObject())
         for (const auto& [id, egg] : eggs->AsObject()) {
             if (const Json* unlocked = egg.FindPointer("/state/isUnlocked"); unlocked && unlocked->AsBool())
                 ++standing.eggs;
             if (const Json* shards = egg.FindPointer("/state/shards"))
                 standing.shards += int(shards->AsDouble());
         }
-    if (const Json* seen = Find(record, "/FeatureUnlockNamespace/AlreadySeenFeatures"); seen && seen->IsArray())
+    if (const Json* seen = record.FindPointer("/FeatureUnlockNamespace/AlreadySeenFeatures"); seen && seen->IsArray())
         for (const Json& name : seen->AsArray())
             standing.features.push_back(name.AsString());
     return standing;
@@ -520,7 +515,6 @@ void Player::GrowEgg(const std::string& card)
 bool Player::TryScroll(std::string_view target, float distance)
 {
     try {
-        const auto before = FindVisible(target);
         _hand.Scroll(target, distance);
         _game.Pass(0.5);
         return true;
