@@ -506,7 +506,8 @@ void Player::GrowEgg(const std::string& card)
         Note("stars " + card);
         ClearWay();
     }
-    if (TryTap("summonEggButton"))
+    // The game offers to summon an egg that is in the team already, into a second place: a player would not.
+    if (!Sees("removeEggButton") && TryTap("summonEggButton"))
         Note("puts " + card + " in the team");
     if (Sees("EggInfoFullScreenPopUp"))
         ClearWay();
