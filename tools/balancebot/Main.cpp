@@ -89,7 +89,7 @@ try {
         wallSeconds);
     for (const std::string& failure : failures)
         fmt::print(stderr, "balance-bot: the game caught: {}\n", failure);
-    return failures.empty() && player.firstWinSeconds >= 0 ? 0 : 1;
+    return failures.empty() && player.firstWinSeconds >= 0 && player.GetTally().stuck == 0 ? 0 : 1;
 } catch (const std::exception& failure) {
     fmt::print(stderr, "balance-bot: {}\n", failure.what());
     return 1;
