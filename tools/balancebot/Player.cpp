@@ -3,6 +3,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
 #include "framework/services/ServiceLocator.h"
+#include "items/eggs/CollectionService.h"
 #include "player/saving/KGPlayerService.h"
 #include "playtest/Sight.h"
 
@@ -492,7 +493,63 @@ void Player::GrowEggs()
         if (!TryScroll("eggList", 900))
             break;
     }
+    ImproveTeam();
     GoHome();
+}
+
+// The strongest egg outside a full team takes the place of the weakest one in it: rarity first, then stars and level,
+// as the cards show them.
+void Player::ImproveTeam()
+{
+    auto* collection = ServiceLocator::Find<Eggs::CollectionService>();
+    auto* service = ServiceLocator::Find<KGPlayerService>();
+    if (!collection || !service || !service->Player)
+        return;
+    const Json record = service->Player->ToJson();
+    const Json* eggs = record.FindPointer("/CollectionNamespace/Eggs");
+    const Json* slots = record.FindPointer("/CollectionNamespace/EggSlots");
+    if (!eggs || !eggs->IsObject() || !slots || !slots->IsArray())
+        return;
+    std::set<int> team;
+    for (const Json& slot : slots->AsArray())
+        if (const Json* id = slot.FindPointer("/EggId"); id && id->AsDouble() >= 0)
+            team.insert(int(id->AsDouble()));
+    struct Scored {
+        int id = -1;
+        double score = 0;
+    };
+    Scored weakest{.score = 1e9};
+    Scored strongest{.score = -1};
+    for (const auto& [key, egg] : eggs->AsObject()) {
+        const Json* unlocked = egg.FindPointer("/state/isUnlocked");
+        if (!unlocked || !unlocked->AsBool())
+            continue;
+        const int id = int(Number(egg, "/state/id"));
+        const double score = 10000.0 * int(collection->GetEggConfig(id).Rarity) + 100 * Number(egg, "/state/stars") +
+            Number(egg, "/state/level");
+        if (team.contains(id) && score < weakest.score)
+            weakest = {id, score};
+        else if (!team.contains(id) && score > strongest.score)
+            strongest = {id, score};
+    }
+    if (weakest.id < 0 || strongest.id < 0 || strongest.score <= weakest.score)
+        return;
+    const auto cardOf = [&](int id) { return "Egg" + std::string(NameOf(collection->GetEggConfig(id).SpriteID)); };
+    if (!OpenCard(cardOf(weakest.id)) || !TryTap("removeEggButton"))
+        return ClearWay();
+    ClearWay();
+    if (OpenCard(cardOf(strongest.id)) && TryTap("summonEggButton"))
+        Note(fmt::format("puts {} in the team in place of {}", cardOf(strongest.id), cardOf(weakest.id)));
+    ClearWay();
+}
+
+// Finds an egg's card in the list and opens it.
+bool Player::OpenCard(const std::string& card)
+{
+    TryScroll("eggList", -5000);
+    for (int page = 0; page < 4 && !CanTap(card); ++page)
+        TryScroll("eggList", 600);
+    return TryTap(card) && _game.StepUntil([this] { return Sees("EggInfoFullScreenPopUp"); }, 2);
 }
 
 // Gives an owned egg the stars that its shards pay for, and a free place in the team.

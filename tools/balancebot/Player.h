@@ -75,6 +75,8 @@ private:
     void SpendInWorkshop();
     void GrowEggs();
     void GrowEgg(const std::string& card);
+    void ImproveTeam();
+    bool OpenCard(const std::string& card);
     bool TryScroll(std::string_view target, float distance);
 
     Playtest::PlayedGame& _game;
