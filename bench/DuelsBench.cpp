@@ -1,6 +1,7 @@
 #include "duels/DuelsService.h"
 #include "duels/view/DuelBoardView.h"
 #include "engine/Runtime.h"
+#include "items/eggs/EggConfig.h"
 #include "platform/common/Installation.h"
 #include "playtest/Script.h"
 
@@ -34,22 +35,26 @@ DuelBoardView& Board(Playtest::PlayedGame& game, std::string_view name)
     return dynamic_cast<DuelBoardView&>(*game.GetRuntime().Root().Find(name));
 }
 
-// Everything up to the draw list, for a full duel: 40 eggs fighting at the highest speed. The budget is 1 ms at the
-// median and 2 ms at the 99th percentile.
+// Everything up to the draw list, for a full duel: 40 eggs fighting and casting at the highest speed. The budget is 1
+// ms at the median and 2 ms at the 99th percentile.
 void FullDuelFrame(benchmark::State& state)
 {
     Playtest::PlayedGame game;
     EnterHome(game);
     auto& duels = ServiceLocator::Get<DuelsService>();
     duels.Configuration.BattleDuration = 1'000'000;
-    Playtest::Script(game).Run("set /DuelsNamespace/Progression/Progress 30\ntap enterButton\nuntil summonButton 10",
+    Playtest::Script(game).Run("set /DuelsNamespace/Progression/Progress 400\ntap enterButton\nuntil summonButton 10",
         "bench", Scripts);
     for (const char* name : {"enemyBoard", "playerBoard"}) {
         DuelBoardView& board = Board(game, name);
         for (int row = 0; row < DuelBoardView::Rows; ++row)
             for (int col = 0; col < DuelBoardView::Columns; ++col)
-                if (!board.At(row, col).HasEgg())
-                    board.AutoSummon(Eggs::EggInfo(1 + (row * DuelBoardView::Columns + col) % 20), row, col, -1, 0);
+                if (!board.At(row, col).HasEgg()) {
+                    // With their skills, which fire all through the measure.
+                    const Eggs::EggInfo egg(1 + (row * DuelBoardView::Columns + col) % 20);
+                    const Decimal charge = duels.Configuration.SkillChargeDuration(egg.Config().Skill, 0);
+                    board.AutoSummon(egg, row, col, charge, 0);
+                }
     }
     Playtest::Script(game).Run("tap startButtonFace\nuntil BoostersTab/\"Boosters\"\ntap changeBattleSpeedButton\n"
                                "tap changeBattleSpeedButton\nexpect battleSpeedText/\"x3\"",

@@ -671,6 +671,16 @@ Response AddClanXP(Call& call)
 
 } // namespace
 
+std::vector<std::vector<std::string>> ClanMembersByRank(Call& call, int world)
+{
+    ClanTable table = LoadTable(call, world);
+    std::ranges::stable_sort(table.clans, std::greater{}, &Clan::xp);
+    std::vector<std::vector<std::string>> members;
+    for (Clan& clan : table.clans)
+        members.push_back(std::move(clan.members));
+    return members;
+}
+
 int ClanLevel(Settings& settings, std::int64_t xp)
 {
     const Json base = settings.Game("ClanConfiguration", "ExpBase");

@@ -19,6 +19,7 @@ Json Content(Call& call)
     Json content = call.settings.Overrides();
     content.AsObject().Erase(Settings::RulesClass);
     RollTournaments(call.settings, call.now, content);
+    RollWorldBoss(call.settings, call.now, content);
     // A class that is overridden at all goes out whole, with the shipped values under the overrides.
     for (auto& [className, members] : content.AsObject()) {
         Json shipped = call.settings.ShippedGame(className);

@@ -1,4 +1,5 @@
 #include "backend/Players.h"
+#include "backend/Residents.h"
 #include "backend/Routes.h"
 
 #include <algorithm>
@@ -15,20 +16,12 @@ constexpr std::size_t MaxDomainSize = 64;
 // In these a player is ranked before scoring. Otherwise nobody could find a first opponent.
 constexpr std::string_view DomainsOfEveryone[] = {"Arena", "Leaderboard"};
 
-// Hash id to score, best first. The game keeps the order of equal scores: whoever got there first is ahead.
+// Hash id to score, best first.
 JsonObject Scores(Database& database, int world, std::string_view domain)
 {
-    const bool listsEveryone = std::ranges::count(DomainsOfEveryone, domain) > 0;
-    Rows rows = database.Query(R"(
-        SELECT hash_id, ifnull(score, 0) AS points FROM players
-        JOIN accounts ON accounts.id = account
-        LEFT JOIN scores ON player = players.id AND domain = ?
-        WHERE world = ? AND (score IS NOT NULL OR ?)
-        ORDER BY points DESC, scores.id NULLS LAST, players.id)",
-        {domain, world, std::int64_t{listsEveryone}});
     std::vector<Base::JsonMember> scores;
-    while (rows.Next())
-        scores.push_back({rows.Text(0), rows.Integer(1)});
+    for (RankedPlayer& ranked : RankPlayers(database, world, domain))
+        scores.push_back({std::move(ranked.hashId), ranked.score});
     return JsonObject::FromMembers(std::move(scores));
 }
 
@@ -78,6 +71,10 @@ std::int64_t ChangeScore(Call& call, std::int64_t amount)
 Response GetLiveOpsData(Call& call)
 {
     const int world = call.World();
+    if (world >= 1) {
+        SeedWorld(call, world);
+        SettleRankings(call, world);
+    }
     std::vector<std::string> domains(std::begin(DomainsOfEveryone), std::end(DomainsOfEveryone));
     Rows rows = call.Db().Query(
         "SELECT DISTINCT domain FROM scores JOIN players ON players.id = player WHERE world = ? ORDER BY 1", {world});
@@ -116,6 +113,22 @@ Response RemoveLiveOpCurrency(Call& call)
 }
 
 } // namespace
+
+std::vector<RankedPlayer> RankPlayers(Database& database, int world, std::string_view domain)
+{
+    const bool listsEveryone = std::ranges::count(DomainsOfEveryone, domain) > 0;
+    Rows rows = database.Query(R"(
+        SELECT players.id, hash_id, ifnull(score, 0) AS points FROM players
+        JOIN accounts ON accounts.id = account
+        LEFT JOIN scores ON player = players.id AND domain = ?
+        WHERE world = ? AND (score IS NOT NULL OR ?)
+        ORDER BY points DESC, scores.id NULLS LAST, players.id)",
+        {domain, world, std::int64_t{listsEveryone}});
+    std::vector<RankedPlayer> ranking;
+    while (rows.Next())
+        ranking.push_back({rows.Integer(0), rows.Text(1), rows.Integer(2)});
+    return ranking;
+}
 
 void AddLiveOpsRoutes(Routes& routes)
 {

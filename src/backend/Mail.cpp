@@ -1,4 +1,6 @@
+#include "backend/Mail.h"
 #include "backend/Players.h"
+#include "backend/Residents.h"
 #include "backend/Routes.h"
 
 namespace Backend {
@@ -6,17 +8,6 @@ namespace {
 
 using Base::Json;
 using Base::JsonObject;
-
-// Every player finds the welcome gift in his first inbox. Ids come from the table's own sequence, so a deleted
-// mail's id is never given to another.
-void Welcome(Call& call, std::int64_t player)
-{
-    if (call.Db().Query("SELECT 1 FROM mails WHERE player = ?", {player}).Next())
-        return;
-    const Json gift = call.settings.Rule("WelcomeMail");
-    if (gift.IsObject())
-        call.Db().Run("INSERT INTO mails (player, body) VALUES (?, ?)", {player, gift.ToString()});
-}
 
 std::optional<std::int64_t> Recipient(Call& call)
 {
@@ -30,6 +21,7 @@ Response GetMailBox(Call& call)
     if (!player)
         throw Failure("there is no such player");
     Welcome(call, *player);
+    SettleRankings(call, call.World());
     JsonObject inbox;
     Rows rows =
         call.Db().Query("SELECT id, body, claimed FROM mails WHERE player = ? AND NOT deleted ORDER BY id", {*player});
@@ -74,6 +66,17 @@ Response InsertNewMail(Call&)
 }
 
 } // namespace
+
+// Every player finds the welcome gift in his first inbox. Ids come from the table's own sequence, so a deleted
+// mail's id is never given to another.
+void Welcome(Call& call, std::int64_t player)
+{
+    if (call.Db().Query("SELECT 1 FROM mails WHERE player = ?", {player}).Next())
+        return;
+    const Json gift = call.settings.Rule("WelcomeMail");
+    if (gift.IsObject())
+        call.Db().Run("INSERT INTO mails (player, body) VALUES (?, ?)", {player, gift.ToString()});
+}
 
 void AddMailRoutes(Routes& routes)
 {

@@ -3,6 +3,7 @@
 #include "backend/Accounts.h"
 #include "backend/Configuration.h"
 #include "backend/PlayerRecord.h"
+#include "backend/Residents.h"
 #include "backend/Routes.h"
 #include "backend/Text.h"
 #include "base/Utf8.h"
@@ -73,6 +74,7 @@ Response CreatePlayer(Call& call)
     Database& database = call.Db();
     if (world < 1 || !AccountExists(database, account))
         return JsonResponse(R"({"Status":"Failed","Data":null})");
+    SeedWorld(call, world);
     if (!FindPlayer(database, account, world))
         StoreUnderProfile(database, NewProfile(call, account, world), NewPlayerRecord(call.settings, call.now));
     return JsonResponse(fmt::format(R"({{"Status":"Succeed","Data":{}}})", *LoadRecord(database, account, world)));
@@ -141,6 +143,8 @@ Response SavePlayerName(Call& call)
 // The summaries are stored as finished text, so even a crowded world is answered without parsing anything.
 Response GetPlayersMetadata(Call& call)
 {
+    if (call.World() >= 1)
+        SeedWorld(call, call.World());
     Rows rows = call.Db().Query(R"(
         SELECT json_quote(hash_id), summary FROM players JOIN accounts ON accounts.id = account
         WHERE world = ? ORDER BY players.id)",

@@ -68,6 +68,16 @@ constexpr Sql Steps[] = {
 
     PRAGMA user_version = 3;
     )",
+    R"(
+    CREATE TABLE seeded_worlds (world INTEGER PRIMARY KEY);
+    CREATE TABLE settled_rankings (
+        world INTEGER NOT NULL,
+        ranking TEXT NOT NULL,
+        period INTEGER NOT NULL,
+        PRIMARY KEY (world, ranking));
+
+    PRAGMA user_version = 4;
+    )",
 };
 
 std::size_t StepsTaken(Database& database)

@@ -18,6 +18,8 @@ struct ServerOptions {
     std::function<std::uint64_t()> random; // The source of account ids. Empty makes them unguessable.
     // The tutorials that a new account counts as shown already. Scripts that are about later play skip them so.
     std::vector<std::string> shownTutorialsOfNewAccounts;
+    // Each world gets the house's players when it is first asked for. Tests of an empty world go without.
+    bool seedsWorlds = true;
 };
 
 // Everything the game needs from outside: configuration, time, accounts, saves, rankings, logs and the word filter.

@@ -17,10 +17,24 @@ struct Round {
 };
 
 // The first round whose end is not yet past. Throws JsonError for an event that can't be read.
+DateTime ReadDate(const Json& date)
+{
+    return DateTime(date.At("year").AsInt(), date.At("month").AsInt(), date.At("day").AsInt());
+}
+
+Json WriteDate(DateTime date)
+{
+    return Base::JsonObject({{"year", date.Year()}, {"month", date.Month()}, {"day", date.Day()}});
+}
+
+std::string RoundName(const std::string& firstId, DateTime startDate)
+{
+    return firstId + "-" + startDate.Format("yyyyMMdd");
+}
+
 Round CurrentRound(const Json& event, std::int64_t now, int roundDays)
 {
-    const Json& date = event.At("StartDate");
-    const DateTime startDate(date.At("year").AsInt(), date.At("month").AsInt(), date.At("day").AsInt());
+    const DateTime startDate = ReadDate(event.At("StartDate"));
     const Json* delay = event.Find("StartDelayInHours");
     const Json* duration = event.Find("DurationInMinutes");
     const std::int64_t end = startDate.ToUnixMilliseconds() + (delay ? delay->AsInt64() : 0) * 3'600'000 +
@@ -48,10 +62,9 @@ void RollTournaments(Settings& settings, std::int64_t now, Json& configuration)
             continue;
         hasRolled = true;
         const std::string firstId = event.At("EventId").AsString();
-        const std::string id = firstId + "-" + round.startDate.Format("yyyyMMdd");
+        const std::string id = RoundName(firstId, round.startDate);
         event["EventId"] = id;
-        event["StartDate"] = Base::JsonObject(
-            {{"year", round.startDate.Year()}, {"month", round.startDate.Month()}, {"day", round.startDate.Day()}});
+        event["StartDate"] = WriteDate(round.startDate);
         if (const Json* bands = rewards.IsObject() ? rewards.Find(firstId) : nullptr)
             rewards[id] = *bands;
     }
@@ -60,6 +73,54 @@ void RollTournaments(Settings& settings, std::int64_t now, Json& configuration)
     configuration["TournamentConfiguration"]["EventsData"] = std::move(rolled);
     if (rewards.IsObject())
         configuration["LiveOpsConfiguration"]["Rewards"] = std::move(rewards);
+}
+
+std::string TournamentEvent::RoundId(std::int64_t round) const
+{
+    return round == 0 ? firstId : RoundName(firstId, firstStart.AddDays(double(round * roundDays)));
+}
+
+std::vector<TournamentEvent> TournamentEvents(Settings& settings, std::int64_t now)
+{
+    const Json events = settings.Game("TournamentConfiguration", "EventsData");
+    const Json days = settings.Rule("TournamentRoundDays");
+    std::vector<TournamentEvent> found;
+    if (!events.IsArray() || !days.IsNumber() || days.AsInt() < 1)
+        return found;
+    for (const Json& event : events.AsArray()) {
+        try {
+            const Round round = CurrentRound(event, now, days.AsInt());
+            const Json* title = event.Find("EventTitle");
+            found.push_back({event.At("EventId").AsString(), title && title->IsString() ? title->AsString() : "",
+                round.number, ReadDate(event.At("StartDate")), days.AsInt()});
+        } catch (const std::exception&) {
+            continue; // Not a tournament that anyone could have played.
+        }
+    }
+    return found;
+}
+
+std::optional<WorldBossRound> CurrentWorldBossRound(Settings& settings, std::int64_t now)
+{
+    const Json date = settings.Game("WorldBossConfiguration", "EndDate");
+    const Json days = settings.Rule("WorldBossRoundDays");
+    if (!date.IsObject() || !days.IsNumber() || days.AsInt() < 1)
+        return std::nullopt;
+    try {
+        const std::int64_t first = ReadDate(date).ToUnixMilliseconds();
+        const std::int64_t length = std::int64_t(days.AsInt()) * MillisecondsPerDay;
+        const std::int64_t number = now < first ? 0 : (now - first) / length + 1;
+        return WorldBossRound{number, first + number * length};
+    } catch (const std::exception&) {
+        return std::nullopt; // A date that doesn't exist, or members of the wrong kind.
+    }
+}
+
+void RollWorldBoss(Settings& settings, std::int64_t now, Json& configuration)
+{
+    const std::optional<WorldBossRound> round = CurrentWorldBossRound(settings, now);
+    if (round && round->number > 0)
+        configuration["WorldBossConfiguration"]["EndDate"] = WriteDate(DateTime::FromUnixMilliseconds(round->end));
 }
 
 } // namespace Backend

@@ -34,7 +34,9 @@ void DuelsConfiguration::Parse()
     for (const DuelSkill skill : ValuesOf<DuelSkill>()) {
         // The summoner's discount is the drop discount under another name.
         const DuelSkill served = skill == DuelSkill::SummonerDiscount ? DuelSkill::DropDiscount : skill;
-        managers.Set(skill, skill == DuelSkill::None ? nullptr : registeredSkillManagers.GetOr(served));
+        IDuelSkillManager* manager = skill == DuelSkill::None ? nullptr : registeredSkillManagers.GetOr(served);
+        // Each manager takes its settings anew, and throws for a list that misses a rank.
+        managers.Set(skill, manager ? manager->Configure(*this) : nullptr);
     }
     duelSkillManagers = std::move(managers);
 }

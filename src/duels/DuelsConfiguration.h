@@ -6,6 +6,7 @@
 #include "duels/DuelFormulaSettings.h"
 #include "framework/configuration/Configuration.h"
 #include "skills/DuelSkill.h"
+#include "skills/DuelSkillsSettings.h"
 #include "ui/progressbars/KGProgressBarData.h"
 
 #include <vector>
@@ -14,7 +15,7 @@ namespace Duels {
 
 class IDuelSkillManager;
 
-struct DuelsConfiguration : Configuration, DuelFormulaSettings {
+struct DuelsConfiguration : Configuration, DuelFormulaSettings, DuelSkillsSettings {
     void Parse() override;
 
     // Null for a skill that has no manager, as None has not.
@@ -68,7 +69,7 @@ struct DuelsConfiguration : Configuration, DuelFormulaSettings {
         REMOTE_FIELD_AS(initialWorldBossMana, "InitialWorldBossMana"),
         REMOTE_FIELD_AS(manaRequireToSummon, "ManaRequireToSummon"),
         REMOTE_FIELD_AS(holderUnlockRequires, "HolderUnlockRequires"),
-        REMOTE_FIELD_AS(boostersConfig, "BoostersConfig"));
+        REMOTE_FIELD_AS(boostersConfig, "BoostersConfig"), FIELDS_OF(DuelSkillsSettings));
 };
 
 } // namespace Duels

@@ -36,6 +36,7 @@
 #include "social/clans/ClanService.h"
 #include "social/tournaments/TournamentService.h"
 #include "social/worldboss/WorldBossService.h"
+#include "ui/animation/KGBlinkingAnimation.h"
 #include "ui/animation/KGShowHideAnimationItem.h"
 #include "ui/featureunlock/FeatureUnlockService.h"
 #include "ui/home/HomeService.h"
@@ -156,6 +157,7 @@ Task<> DuelsService::EnterDuelsAsync(DuelMode mode, std::optional<DuelOwnerData>
     if (!_isAvailable || !Player())
         co_return;
     FinishTutorial(Tutorials::TutorialId::NewPlayer);
+    KGBlinkingAnimation::ResetAll();
 
     const int cost = EntryCost(mode);
     if (Player()->GetNamespace<Energy::EnergyNamespace>().Energy() < cost) {
@@ -257,7 +259,11 @@ void DuelsService::SetUpDuel(DuelMode mode, std::optional<DuelOwnerData> enemyOw
     screen.duelProgress->SetValue(0);
     screen.duelProgressText->SetText("0%");
     screen.holderView->Initialize(Configuration.holderUnlockRequires);
-    screen.levelText->SetText(mode == DuelMode::PVE ? "Stage " + std::to_string(progress) : NameOf(mode));
+    // The other modes are named as the player knows them.
+    screen.levelText->SetText(mode == DuelMode::PVE ? "Stage " + std::to_string(progress)
+            : mode == DuelMode::PVP                 ? std::string("Arena")
+            : mode == DuelMode::WorldBoss           ? std::string("World Boss")
+                                                    : std::string("Farm"));
     screen.timerText->SetColor(White);
     screen.pausePopUp->SetActive(false);
     _screenService->OpenScreen(ScreenID::DuelsScreen, true);
@@ -1116,7 +1122,7 @@ void DuelsService::QuitDuels()
 {
     // The boss's score is the damage of every fight against it, won, lost or given up.
     if (_data && _data->currentMode == DuelMode::WorldBoss)
-        ServiceLocator::Get<WorldBoss::WorldBossService>().AddScore(int(_data->totalDamageDealt));
+        ServiceLocator::Get<WorldBoss::WorldBossService>().AddScore(_data->totalDamageDealt);
     CancelDuel();
     _screen->pausePopUp->SetActive(false);
     _screen->enemyBoard->DeactivateBoard();

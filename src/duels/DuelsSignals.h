@@ -71,6 +71,8 @@ struct DuelSlotReceivedDamagePayload {
     Ref<DuelBoardSlotView> Attacker;
     Ref<DuelBoardSlotView> Slot;
     double Damage = 0;
+    // A hit sent back, which is not sent back again.
+    bool IsReflection = false;
 };
 struct DuelSlotReceivedDamageSignal : KeySignal<int, DuelSlotReceivedDamagePayload> {};
 

@@ -43,7 +43,8 @@ public:
         server.emplace(ServerOptions{.dataFolder = folder / "data",
             .assetsFolder = folder,
             .configFile = folder / "overrides.json",
-            .clock = [this] { return now; }});
+            .clock = [this] { return now; },
+            .seedsWorlds = seedsWorlds});
     }
 
     void Write(const std::string& file, std::string_view text) const { std::ofstream(folder / file) << text; }
@@ -101,6 +102,7 @@ public:
 
     std::filesystem::path folder;
     std::int64_t now = 1'714'607'999'250; // 2024-05-01 23:59:59.250
+    bool seedsWorlds = false; // Takes effect at the next Restart.
     std::optional<Server> server;
 };
 

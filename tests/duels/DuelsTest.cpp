@@ -186,6 +186,8 @@ TEST_F(DuelsTest, BoostersAreTakenFromStockThenPaidInGemsAndRestForTheirCooldown
 
 TEST_F(DuelsTest, ADamageBoostEndsWithItsCooldownAndWithTheDuel)
 {
+    // Enemies that the skills don't beat within the boost.
+    Play("set /DuelsNamespace/Progression/Progress 200");
     Fight();
     Duels().UseBooster(DuelBoosterType::DamageBooster);
     EXPECT_EQ(Duel().damageFactor, 2);
@@ -228,7 +230,7 @@ TEST_F(DuelsTest, TheWorldBossStandsAloneAndEveryFightAddsItsDamageToTheScore)
     std::vector<int> scores;
     SignalBus::Get<WorldBoss::WorldBossTotalDamageDealtSignal>().Subscribe(&listener,
         [&scores](const WorldBoss::WorldBossTotalDamageDealtPayload& payload) { scores.push_back(payload.Amount); });
-    ASSERT_TRUE(Get<WorldBoss::WorldBossService>().EnterWorldBoss());
+    Get<WorldBoss::WorldBossService>().EnterWorldBoss().Forget();
     Play("until summonButton 10\nexpect enemyBoard/Slot32/hpText");
     EXPECT_THAT(EnemyIds(), ElementsAre(101));
     Play("tap summonButton\ndrag HolderItem0 playerBoard/Slot02\ntap startButtonFace\nwait 5");

@@ -39,7 +39,8 @@ TEST_F(PushNotificationServiceTest, TheBackgroundSchedulesTheDueRemindersAndRetu
     const auto soon = service.Register({"arena_finished", [] { return 1; }});
     service.Register({"no_such_reminder", [] { return 600; }});
     Play("background");
-    EXPECT_FALSE(Scheduled(game).contains("The arena season is over"));
+    // The arena's own reminder, for the end of its week, is the only one of its id.
+    EXPECT_NE(Scheduled(game)["The arena season is over"], 1);
     Play("resume");
     service.Unregister(soon);
     const auto arena = service.Register({"arena_finished", [] { return 2; }});
@@ -60,7 +61,7 @@ TEST_F(PushNotificationServiceTest, TheBackgroundSchedulesTheDueRemindersAndRetu
     service.Unregister(arena);
     Play("use Energy -5\nwait 1\nbackground");
     EXPECT_TRUE(Scheduled(game).contains("Energy is full!"));
-    EXPECT_FALSE(Scheduled(game).contains("The arena season is over"));
+    EXPECT_NE(Scheduled(game)["The arena season is over"], 2);
 }
 
 TEST_F(PushNotificationServiceTest, TwoPlayStartsScheduleEachReminderOnce)

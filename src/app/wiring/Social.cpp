@@ -1,5 +1,7 @@
 #include "app/Scene.h"
 #include "social/arena/ArenaService.h"
+#include "social/arena/view/ArenaBattleMatchPopUp.h"
+#include "social/arena/view/ArenaView.h"
 #include "social/chat/ChatService.h"
 #include "social/clans/ClanService.h"
 #include "social/clans/view/ClanView.h"
@@ -11,6 +13,7 @@
 #include "social/profanity/ProfanityService.h"
 #include "social/tournaments/TournamentService.h"
 #include "social/worldboss/WorldBossService.h"
+#include "social/worldboss/view/WorldBossEntrancePopUp.h"
 #include "ui/home/view/HomeTab.h"
 #include "ui/home/view/HomeView.h"
 #include "ui/popups/PopUpService.h"
@@ -31,14 +34,18 @@ void WireSocial(Scene& scene)
     scene.popUpService->Register<MailBox::MailBoxPopUp>();
     scene.OnButton(ButtonID::OpenInbox, [&mailBox] { mailBox.OpenMailBox(); });
 
-    scene.AddService<Arena::ArenaService>();
     auto& leaderboard = scene.AddService<Leaderboard::LeaderboardService>(
         scene.AddScreen(ScreenID::LeaderboardScreen, Make<Leaderboard::LeaderboardView>()));
     leaderboard.SetClanRanking({[&clans] { return clans.GetAmountOfClans(); },
         []() -> Element<kit::ReelBaseItem> { return Make<Leaderboard::ClanRankTile>(); }});
     scene.AddService<Tournaments::TournamentService>(
         scene.AddScreen(ScreenID::TournamentScreen, Make<Leaderboard::TournamentView>()));
+    // After the rankings, whose badges have the first places on the home screen.
+    scene.AddService<Arena::ArenaService>(scene.AddScreen(ScreenID::ArenaScreen, Make<Arena::ArenaView>()));
+    scene.popUpService->Register<Arena::ArenaBattleMatchPopUp>();
+    scene.popUpService->Register<Arena::ArenaRewardsPopUp>();
     scene.AddService<WorldBoss::WorldBossService>();
+    scene.popUpService->Register<WorldBoss::WorldBossEntrancePopUp>();
 }
 
 } // namespace App

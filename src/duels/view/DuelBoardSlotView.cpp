@@ -205,6 +205,11 @@ void DuelBoardSlotView::ShowManaMarker(bool ownSide, int amount)
     (ownSide ? playerSummonExtraManaContainer : enemySummonExtraManaContainer)->SetActive(true);
 }
 
+bool DuelBoardSlotView::ShowsManaMarker(bool ownSide) const
+{
+    return (ownSide ? playerSummonExtraManaContainer : enemySummonExtraManaContainer)->IsActive();
+}
+
 void DuelBoardSlotView::HideManaMarker(bool ownSide)
 {
     (ownSide ? playerSummonExtraManaContainer : enemySummonExtraManaContainer)->SetActive(false);
@@ -314,7 +319,8 @@ void DuelBoardSlotView::OnBeenAttacked(DuelBoardSlotView& attacker, double damag
         DestroyAsync(attackerRef, attackerEggId).Forget();
     }
     if (self)
-        SignalBus::Get<DuelSlotReceivedDamageSignal>().Invoke(uniqueId, {attackerRef, self, d});
+        SignalBus::Get<DuelSlotReceivedDamageSignal>().Invoke(uniqueId,
+            {attackerRef, self, d, source == DuelDamageTooltipType::Reflect});
 }
 
 Task<> DuelBoardSlotView::DestroyAsync(Ref<DuelBoardSlotView> attacker, int attackerEggId)

@@ -59,6 +59,7 @@ public:
     // side's marker pays the slot's side, the other one the opposite side.
     void ShowManaMarker(bool ownSide, int amount);
     void HideManaMarker(bool ownSide);
+    bool ShowsManaMarker(bool ownSide) const;
 
     // Where the skills acting on this egg show themselves.
     Node& SkillsContainer() const { return *skillsContainer; }

@@ -75,9 +75,10 @@ TEST_F(LiveOpsServiceTest, AScoreShowsOnlyAfterItsOwnFetch)
 
 TEST_F(LiveOpsServiceTest, TheLastRankingServesUntilTheNewestFetchReplacesIt)
 {
+    const std::string first = LiveOps().GetHashId("Arena", 1);
     FetchAnswer(R"({"Arena": {"slow": 1}})", 3);
     EXPECT_FALSE(LiveOps().IsAvailable());
-    EXPECT_EQ(LiveOps().GetHashId("Arena", 1), me);
+    EXPECT_EQ(LiveOps().GetHashId("Arena", 1), first);
 
     FetchAnswer(R"({"Arena": {"newest": 1}})");
     game.Pass(4);

@@ -31,13 +31,14 @@ struct LeaderboardServiceTest : GameTest {
 TEST_F(LeaderboardServiceTest, TheCountdownRunsToTheRewardsDayAndTheTabsRebuildTheList)
 {
     Play("expect LeaderboardBadge/\"1D 6H\"\ntap LeaderboardBadge\nuntil LeaderboardView/currentPlayerTile\nwait 1.2");
-    Play("expect LeaderboardView/timeLeftText/\"1D 6H\"\nexpect leaderboard/item_0/playerNameText/\"SwiftChick17\"");
-    EXPECT_EQ(Get<LeaderboardService>().MyRank(), 1);
+    // The house's players are ahead of a new player.
+    Play("expect LeaderboardView/timeLeftText/\"1D 6H\"\nexpect leaderboard/item_0/playerNameText/\"Nugget\"");
+    EXPECT_EQ(Get<LeaderboardService>().MyRank(), 31);
 
     // Each tab builds the list again from its first entry: the world's clans by experience, with their rewards.
     Play("tap clansButton\nexpect leaderboard/item_0/clanName/\"Sunny Side\"\nexpect leaderboard/item_0/\"300\"\n"
          "absent currentPlayerTile\nabsent emptyText");
-    Play("tap worldButton\nuntil leaderboard/item_0/playerNameText/\"SwiftChick17\"\ntap backButton\nuntil "
+    Play("tap worldButton\nuntil leaderboard/item_0/playerNameText/\"Nugget\"\ntap backButton\nuntil "
          "LeaderboardBadge");
 }
 

@@ -23,7 +23,7 @@ void FeatureUnlockPopUp::Build()
     Add(kit::Dialog(kit::Ribbon().Bind(titleText),
         showcase.With(Sparkle(84, {-250, -110}), Sparkle(52, {-300, 90}), Sparkle(64, {260, -130}),
             Sparkle(96, {270, 100}), kit::Icon(320).Bind(image)),
-        kit::InkHeading().FontSize(68).Bind(nameText), kit::Body().FontSize(40).Bind(descriptionText),
+        kit::InkHeading().FontSize(68).Bind(nameText), kit::Body().FontSize(40).Rich().Bind(descriptionText),
         std::move(close)));
 }
 

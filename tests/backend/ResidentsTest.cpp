@@ -1,0 +1,134 @@
+#include "backend/BackendTest.h"
+
+#include <algorithm>
+
+namespace Backend {
+namespace {
+
+using Base::Json;
+
+struct ResidentsTest : BackendTest {
+    ResidentsTest()
+    {
+        seedsWorlds = true;
+        Restart();
+    }
+
+    Json Summaries(int world = 1) { return Ask("GetPlayersMetadata", {{"Server", world}}).At("data"); }
+    Json Inbox(const Account& account) { return Ask("GetMailBox", {{"UserID", account.id}, {"Server", 1}}); }
+    std::int64_t Score(const Account& account, std::string_view domain)
+    {
+        return Ask("GetLiveOpCurrency", {{"Server", 1}, {"UserId", account.id}, {"EventName", domain}})
+            .At("value")
+            .AsInt64();
+    }
+
+    static constexpr std::int64_t Day = 86'400'000;
+};
+
+TEST_F(ResidentsTest, EachWorldIsSeededOnceWithWeakAndStrongPlayers)
+{
+    Join("ann");
+    const Json first = Summaries();
+    EXPECT_GE(first.AsObject().size(), 25u);
+    EXPECT_LE(first.AsObject().size(), 40u);
+
+    Restart();
+    Join("bob");
+    EXPECT_EQ(Summaries().AsObject().size(), first.AsObject().size() + 1) << "no second crowd";
+    EXPECT_EQ(Summaries(2).AsObject().size(), first.AsObject().size() - 1) << "another world has its own";
+
+    std::vector<double> health;
+    for (const auto& [hashId, summary] : first.AsObject()) {
+        if (!hashId.starts_with("house-"))
+            continue;
+        EXPECT_FALSE(summary.At("name").AsString().empty());
+        EXPECT_FALSE(summary.At("eggs").AsArray().empty()) << hashId << " has a team";
+        health.push_back(summary.At("ownerData").At("Health").AsDouble());
+    }
+    EXPECT_LT(*std::ranges::min_element(health), 1) << "weaker than a new player's";
+    EXPECT_GT(*std::ranges::max_element(health), 20);
+
+    // The members of the house's clans are among them, so their rows have names.
+    EXPECT_TRUE(first.Contains("house-1-0-Marigold"));
+
+    const Json arena = Ask("GetLiveOpsData", {{"Server", 1}}).At("Arena");
+    EXPECT_GT(arena.AsObject().begin()->value.AsInt64(), 100) << "someone to look up to";
+}
+
+TEST_F(ResidentsTest, AWeekLaterTheArenaPaysOnceAndStartsAgain)
+{
+    Write("settings/ArenaConfiguration.json", R"({"ArenaDay": "Monday"})");
+    Write("settings/LiveOpsConfiguration.json",
+        R"({"Rewards": {"Arena": [{"From": 1, "To": 1, "Reward": {"type": "Gems", "amount": 400}},
+                                  {"From": 2, "To": 100, "Reward": {"type": "Gems", "amount": 30}}]}})");
+    const Account ann = Join("ann");
+    const Account bob = Join("bob");
+    EXPECT_EQ(Inbox(ann).AsObject().size(), 1u) << "the welcome alone";
+    AddScore(ann, "Arena", 5000);
+    now += Day; // Thursday: the week runs on.
+    EXPECT_EQ(Inbox(ann).AsObject().size(), 1u);
+
+    now += 4 * Day; // Monday: it has ended.
+    const Json inbox = Inbox(ann);
+    ASSERT_EQ(inbox.AsObject().size(), 2u);
+    const Json& reward = std::prev(inbox.AsObject().end())->value;
+    EXPECT_EQ(reward.At("title"), "Arena rewards");
+    EXPECT_EQ(reward.At("rewards").At(std::size_t{0}).At("amount").AsInt(), 400);
+    EXPECT_EQ(Inbox(bob).AsObject().size(), 2u) << "a lower rank earns the lower band, after the welcome";
+
+    EXPECT_EQ(Score(ann, "Arena"), 0) << "a new week";
+    EXPECT_GT(Ask("GetLiveOpsData", {{"Server", 1}}).At("Arena").AsObject().begin()->value.AsInt64(), 100)
+        << "the house's players keep their trophies";
+    now += Day;
+    EXPECT_EQ(Inbox(ann).AsObject().size(), 2u) << "paid once";
+    now += 7 * Day;
+    EXPECT_EQ(Inbox(ann).AsObject().size(), 3u) << "and again the next week";
+}
+
+TEST_F(ResidentsTest, TheWorldBossEndsEveryRoundAndStartsAfresh)
+{
+    Write("settings/WorldBossConfiguration.json", R"({"EndDate": {"year": 2024, "month": 4, "day": 28}})");
+    Write("settings/LiveOpsConfiguration.json",
+        R"({"Rewards": {"WorldBoss": [{"From": 1, "To": 10, "Reward": {"type": "Gems", "amount": 60}}]}})");
+    const Account ann = Join("ann");
+    EXPECT_EQ(Ask("GetGameConfiguration").At("WorldBossConfiguration").At("EndDate"),
+        Base::JsonObject({{"year", 2024}, {"month", 5}, {"day", 12}}));
+    Inbox(ann);
+    AddScore(ann, "WorldBoss", 900);
+    now += 11 * Day;
+    EXPECT_EQ(Ask("GetGameConfiguration").At("WorldBossConfiguration").At("EndDate"),
+        Base::JsonObject({{"year", 2024}, {"month", 5}, {"day", 26}}));
+    EXPECT_EQ(Inbox(ann).AsObject().size(), 2u);
+    EXPECT_EQ(Score(ann, "WorldBoss"), 0) << "a new boss";
+}
+
+TEST_F(ResidentsTest, ATournamentRoundPaysItsRanksWhenItEnds)
+{
+    // One round of four days from Monday 29 April 2024 at noon.
+    Write("settings/TournamentConfiguration.json", R"({"EventsData": [
+        {"EventId": "Feast", "StartDate": {"year": 2024, "month": 4, "day": 29}, "StartDelayInHours": 12,
+         "DurationInMinutes": 5760, "EventTitle": "Meat Feast"}]})");
+    Write("settings/LiveOpsConfiguration.json",
+        R"({"Rewards": {"Feast": [{"From": 1, "To": 1, "Reward": {"type": "Gems", "amount": 250}}]}})");
+    const Account ann = Join("ann");
+    const Account bob = Join("bob");
+    Inbox(ann);
+    Inbox(bob);
+    AddScore(ann, "Feast", 9);
+    AddScore(bob, "Feast", 4);
+
+    now += 2 * Day; // Past Friday noon.
+    const Json inbox = Inbox(ann);
+    ASSERT_EQ(inbox.AsObject().size(), 2u);
+    EXPECT_EQ(std::prev(inbox.AsObject().end())->value.At("title"), "Meat Feast rewards");
+    EXPECT_EQ(Inbox(bob).AsObject().size(), 1u) << "the second rank has no band";
+
+    AddScore(ann, "Feast-20240506", 3);
+    now += 7 * Day;
+    EXPECT_EQ(Inbox(ann).AsObject().size(), 3u) << "the next round pays too";
+    EXPECT_EQ(Inbox(ann).AsObject().size(), 3u);
+}
+
+} // namespace
+} // namespace Backend
