@@ -12,6 +12,8 @@ public:
     explicit Hand(PlayedGame& game) : _game(game) {}
 
     void Tap(std::string_view target) { Hold(target, 0); }
+    // A tap on a spot rather than a target, as on whatever a pointer of the tutorial shows.
+    void TapAt(Base::Vec2 point) { HoldAt(point, 0); }
     void Hold(std::string_view target, double seconds);
     void Drag(std::string_view from, std::string_view to);
 

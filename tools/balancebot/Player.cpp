@@ -1,0 +1,584 @@
+#include "balancebot/Player.h"
+
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Text.h"
+#include "framework/services/ServiceLocator.h"
+#include "items/eggs/CollectionService.h"
+#include "player/saving/KGPlayerService.h"
+#include "playtest/Sight.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fmt/core.h>
+
+namespace BalanceBot {
+
+using Playtest::FindVisible;
+using Playtest::SeenNode;
+
+namespace {
+
+// What closes the pop-ups that a player meets, in the order that a player would try them: the ones that pay first.
+constexpr std::string_view Dismissers[] = {
+    "DailyRewardsPopUp/\"Claim!\"",
+    "IdleRewardsPopUp/claimButton",
+    "\"Awesome!\"",
+    "\"Tap to continue\"",
+    "tapToContinueText",
+    "RewardsReceivedPopUpView/closeButton",
+    "\"OK\"",
+    "\"Later\"",
+    "\"Continue\"",
+    "closeButton",
+    "_quitButton",
+    "quitButton",
+};
+
+// The board's places, front row first.
+constexpr std::string_view BoardSlots[] = {"playerBoard/Slot02", "playerBoard/Slot01", "playerBoard/Slot03",
+    "playerBoard/Slot00", "playerBoard/Slot04", "playerBoard/Slot12", "playerBoard/Slot11", "playerBoard/Slot13",
+    "playerBoard/Slot10", "playerBoard/Slot14"};
+
+constexpr double SecondsPerDuelLook = 2;
+constexpr double LongestDuel = 240;
+constexpr int MostUpgradesAVisit = 60;
+constexpr int MostChestsAVisit = 5;
+constexpr int LossesBeforeGivingUp = 3;
+constexpr double GemsKeptForStars = 200;
+
+double Number(const Json& record, std::string_view pointer)
+{
+    const Json* value = record.FindPointer(pointer);
+    return value ? value->AsDouble() : 0;
+}
+
+// Reachable, and not a button that is greyed out.
+bool Answers(const SeenNode& seen)
+{
+    const auto* button = dynamic_cast<const Engine::Button*>(seen.node);
+    return Playtest::IsReachable(seen) && (!button || button->IsInteractable());
+}
+
+std::optional<SeenNode> FirstTappable(std::string_view target)
+{
+    for (const SeenNode& seen : FindVisible(target))
+        if (Answers(seen))
+            return seen;
+    return std::nullopt;
+}
+
+} // namespace
+
+double Player::Clock() const
+{
+    return double(_game.platform.clock.MonotonicMicroseconds() - _startMicroseconds) / 1e6;
+}
+
+void Player::Note(const std::string& what) const
+{
+    if (verbose)
+        fmt::print("  [{:>9.1f}s] {}\n", Clock(), what);
+}
+
+bool Player::OverBudget() const
+{
+    return Clock() > _visitEnds;
+}
+
+bool Player::Sees(std::string_view target) const
+{
+    return !FindVisible(target).empty();
+}
+
+bool Player::CanTap(std::string_view target) const
+{
+    return FirstTappable(target).has_value();
+}
+
+bool Player::TryTap(std::string_view target)
+{
+    if (!CanTap(target))
+        return false;
+    try {
+        _hand.Tap(target);
+        _game.Pass(0.4);
+        return true;
+    } catch (const std::runtime_error&) {
+        return false;
+    }
+}
+
+bool Player::TryDrag(std::string_view from, std::string_view to)
+{
+    if (!Sees(from) || !Sees(to))
+        return false;
+    try {
+        _hand.Drag(from, to);
+        _game.Pass(0.3);
+        return true;
+    } catch (const std::runtime_error&) {
+        return false;
+    }
+}
+
+// A tutorial dims the screen and points at what to tap next; a text of its guide is tapped away.
+bool Player::FollowTutorial()
+{
+    if (!Sees("TutorialManager/dimImage") && !Sees("TutorialManager/chatContainer"))
+        return false;
+    if (Sees("TutorialManager/tapToContinueText") && TryTap("TutorialManager/chatContainer"))
+        return true;
+    const auto hand = FindVisible("TutorialManager/hand");
+    if (!hand.empty()) {
+        // The pointer's tip is near what it points at: tap the nearest thing that reacts, outside the tutorial.
+        const Base::Vec2 tip = hand.front().rect.Center();
+        const auto guide = FindVisible("TutorialManager");
+        const Engine::Node* tutorial = guide.empty() ? nullptr : guide.front().node;
+        std::optional<SeenNode> nearest;
+        float best = 0;
+        for (const SeenNode& seen : Playtest::VisibleNodes()) {
+            if ((tutorial && seen.node->IsWithin(*tutorial)) || !Playtest::IsTappable(seen))
+                continue;
+            const Base::Vec2 centre = seen.rect.Center();
+            const float distance = std::hypot(centre.x - tip.x, centre.y - tip.y);
+            if (!nearest || distance < best)
+                nearest = seen, best = distance;
+        }
+        if (nearest) {
+            Note(fmt::format("tutorial points at {}", nearest->node->Name()));
+            _hand.TapAt(nearest->rect.Center());
+            _game.Pass(0.6);
+            return true;
+        }
+    }
+    if (TryTap("TutorialManager/chatContainer"))
+        return true;
+    _game.Pass(0.5);
+    return true;
+}
+
+bool Player::Dismiss()
+{
+    if (FollowTutorial())
+        return true;
+    if (!PopUpOpen())
+        return false;
+    for (const std::string_view target : Dismissers)
+        if (TryTap(target)) {
+            Note(fmt::format("dismissed with {}", target));
+            return true;
+        }
+    // A pop-up that none of those closes goes with the back key, as on a phone.
+    Note("closes an unknown pop-up with the back key");
+    _hand.Press(Platform::Key::Back);
+    _game.Pass(0.5);
+    return true;
+}
+
+bool Player::PopUpOpen() const
+{
+    const auto layers = FindVisible("PopUps");
+    if (layers.empty())
+        return false;
+    const auto visible = Playtest::VisibleNodes();
+    return std::ranges::any_of(visible, [&](const SeenNode& seen) {
+        return seen.node != layers.front().node && seen.node->IsWithin(*layers.front().node);
+    });
+}
+
+bool Player::AtHome() const
+{
+    return Sees("HomeView") && CanTap("StageTab");
+}
+
+// Closes whatever stands in the way, known or not. A screen that keeps something open gets the back key.
+void Player::ClearWay()
+{
+    for (int tries = 0; tries < 40; ++tries) {
+        _game.Pass(0.3);
+        if (Sees("fadeBackground")) {
+            _game.Pass(1);
+            continue;
+        }
+        if (Dismiss())
+            continue;
+        if (CanTap("enterWorldButton")) {
+            TryTap("enterWorldButton");
+            _game.StepUntil([this] { return !Sees("fadeBackground"); }, 10);
+            continue;
+        }
+        return;
+    }
+    ++_tally.stuck;
+    Note("could not clear the way from: " + Playtest::DescribeTexts());
+}
+
+bool Player::InDuel() const
+{
+    // Not the summon button alone: the egg cards have one too.
+    return Sees("playerBoard");
+}
+
+void Player::GoHome()
+{
+    ClearWay();
+    if (InDuel())
+        PlayDuel();
+    for (int tries = 0; tries < 5 && !AtHome(); ++tries) {
+        _hand.Press(Platform::Key::Back);
+        _game.Pass(0.5);
+        ClearWay();
+    }
+    TryTap("StageTab");
+}
+
+void Player::FirstStart()
+{
+    _startMicroseconds = _game.platform.clock.MonotonicMicroseconds();
+    _game.StepUntil([this] { return Sees("TermsOfServicePopUp") || Sees("enterWorldButton"); }, 30);
+    TryTap("acceptAllButton");
+    TryTap("confirmButton");
+    _game.StepUntil([this] { return CanTap("enterWorldButton"); }, 30);
+    ClearWay();
+}
+
+void Player::Return(double hoursAway, bool closed)
+{
+    if (closed) {
+        _game.Quit();
+        _game.platform.clock.Advance(std::int64_t(hoursAway * 3600e6));
+        _game.Start();
+        _game.StepUntil([this] { return CanTap("enterWorldButton"); }, 30);
+    } else {
+        _game.platform.display.Push({.kind = Platform::InputEvent::Kind::Pause});
+        _game.Step();
+        _game.platform.clock.Advance(std::int64_t(hoursAway * 3600e6));
+        _game.platform.display.Push({.kind = Platform::InputEvent::Kind::Resume});
+        _game.Step();
+    }
+    _game.Pass(2);
+    ClearWay();
+}
+
+Standing Player::Look() const
+{
+    Standing standing;
+    auto* service = ServiceLocator::Find<KGPlayerService>();
+    if (!service || !service->Player)
+        return standing;
+    const Json record = service->Player->ToJson();
+    standing.stage = int(Number(record, "/DuelsNamespace/Progression/Progress"));
+    if (const auto wave = FindVisible("currentWaveText"); !wave.empty())
+        if (const auto* text = dynamic_cast<const Engine::Text*>(wave.front().node))
+            standing.wave = text->PlainText();
+    standing.level = int(Number(record, "/LevelNamespace/Level"));
+    standing.gold = Number(record, "/CoreCurrencyNamespace/Gold");
+    standing.gems = Number(record, "/CoreCurrencyNamespace/Gems");
+    standing.energy = Number(record, "/EnergyNamespace/Energy");
+    if (const Json* eggs = record.FindPointer("/CollectionNamespace/Eggs"); eggs && eggs->IsObject())
+        for (const auto& [id, egg] : eggs->AsObject()) {
+            if (const Json* unlocked = egg.FindPointer("/state/isUnlocked"); unlocked && unlocked->AsBool())
+                ++standing.eggs;
+            if (const Json* shards = egg.FindPointer("/state/shards"))
+                standing.shards += int(shards->AsDouble());
+        }
+    if (const Json* seen = record.FindPointer("/FeatureUnlockNamespace/AlreadySeenFeatures"); seen && seen->IsArray())
+        for (const Json& name : seen->AsArray())
+            standing.features.push_back(name.AsString());
+    return standing;
+}
+
+void Player::Visit(double budgetSeconds)
+{
+    _visitEnds = Clock() + budgetSeconds;
+    GoHome();
+    Claim();
+    int lossesInARow = 0;
+    while (!OverBudget()) {
+        GoHome();
+        const Standing before = Look();
+        if (before.energy < 1) {
+            ++_tally.energyWaits;
+            Note("out of energy");
+            break;
+        }
+        const int lostBefore = _tally.duelsLost;
+        if (!FightDuel())
+            break;
+        lossesInARow = _tally.duelsLost > lostBefore ? lossesInARow + 1 : 0;
+        SpendInWorkshop();
+        GrowEggs();
+        // A wave that beats the team again and again waits for a stronger one: a player would come back later.
+        if (lossesInARow >= LossesBeforeGivingUp) {
+            ++_tally.walls;
+            Note("gives up on this wave for now");
+            break;
+        }
+    }
+    GoHome();
+    Claim();
+    SpendInWorkshop();
+    GrowEggs();
+    GoHome();
+    if (OverBudget())
+        Note("the visit's time is up");
+}
+
+void Player::ClaimFromBadge(std::string_view badge, std::initializer_list<std::string_view> buttons)
+{
+    if (OverBudget() || !Sees(fmt::format("{}/redDot", badge)) || !TryTap(badge))
+        return;
+    Note(fmt::format("claims at {}", badge));
+    _game.Pass(1);
+    for (const std::string_view button : buttons)
+        for (int times = 0; times < 10 && TryTap(button); ++times)
+            ClearWay();
+    GoHome();
+}
+
+void Player::Claim()
+{
+    ClaimFromBadge("DailyRewardsBadge", {"\"Claim!\""});
+    ClaimFromBadge("IdleRewardsBadge", {"claimButton"});
+    ClaimFromBadge("MissionsBadge", {"claimAllButton", "claimButton", "KGMilestoneView/redDot"});
+    ClaimFromBadge("SeasonPassBadge", {"_claimAllButton"});
+    ClaimMail();
+    BuyEggChests();
+    for (int times = 0; times < 5 && TryTap("KGMilestoneView/redDot"); ++times)
+        ClearWay();
+}
+
+// Gems beyond a reserve for the eggs' stars go on egg chests in the store, one at a time.
+void Player::BuyEggChests()
+{
+    if (OverBudget() || Look().gems < GemsKeptForStars || !TryTap("StoreBadge"))
+        return;
+    _game.Pass(1);
+    for (int page = 0; page < 6 && !CanTap("x1EggsChestButton") && TryScroll("storeScroll", 700); ++page) {
+    }
+    for (int times = 0; times < MostChestsAVisit && !OverBudget(); ++times) {
+        const double before = Look().gems;
+        if (before < GemsKeptForStars || !TryTap("x1EggsChestButton"))
+            break;
+        _game.Pass(1);
+        for (int opening = 0; opening < 10 && TryTap("speedButton"); ++opening)
+            _game.Pass(0.5);
+        ClearWay();
+        if (Look().gems >= before)
+            break;
+        Note("buys an egg chest");
+    }
+    GoHome();
+}
+
+// The inbox waits behind the side menu, which shows a red dot when something is in it.
+void Player::ClaimMail()
+{
+    if (OverBudget() || !TryTap("menuButton"))
+        return;
+    _game.Pass(0.5);
+    if (Sees("mailBoxRedIndicator") && TryTap("\"Inbox\"")) {
+        _game.StepUntil([this] { return Sees("MailBoxTile"); }, 3);
+        for (int times = 0; times < 10 && TryTap("MailBoxTile/freeClaimButton"); ++times) {
+            Note("claims a mail");
+            ClearWay();
+        }
+    }
+    GoHome();
+}
+
+// Summons while the mana lasts and puts what the holder has onto free places of the board.
+void Player::PlaceEggs()
+{
+    for (int times = 0; times < 6 && TryTap("summonButton"); ++times) {
+    }
+    for (int item = 0; item < 5 && Sees("HolderItem0"); ++item)
+        for (const std::string_view slot : BoardSlots) {
+            const std::size_t before = FindVisible("HolderItem0").size();
+            if (!TryDrag("HolderItem0", slot))
+                break;
+            if (FindVisible("HolderItem0").size() < before || !Sees("HolderItem0"))
+                break;
+        }
+}
+
+bool Player::FightDuel()
+{
+    if (TryTap("nextStageButton")) {
+        Note("moves on to the next stage");
+        ClearWay();
+    }
+    if (!TryTap("enterButton")) {
+        Note("cannot enter a duel from: " + Playtest::DescribeTexts());
+        return false;
+    }
+    if (!_game.StepUntil([this] { return InDuel(); }, 10)) {
+        Note("no duel opened");
+        return false;
+    }
+    return PlayDuel();
+}
+
+bool Player::PlayDuel()
+{
+    ClearWay();
+    PlaceEggs();
+    TryTap("startButtonFace");
+    const double ends = Clock() + LongestDuel;
+    bool won = false;
+    bool lost = false;
+    while (Clock() < ends) {
+        won = Sees("\"VICTORY\"");
+        lost = Sees("\"DEFEAT\"");
+        if (won || lost)
+            break;
+        if (!FollowTutorial())
+            PlaceEggs();
+        _game.Pass(SecondsPerDuelLook);
+    }
+    if (won) {
+        ++_tally.duelsWon;
+        if (firstWinSeconds < 0)
+            firstWinSeconds = Clock();
+    } else if (lost)
+        ++_tally.duelsLost;
+    else
+        ++_tally.stuck;
+    Note(won ? "won a duel" : lost ? "lost a duel" : "a duel did not end");
+    _game.Pass(1.5);
+    ClearWay();
+    return won || lost;
+}
+
+void Player::SpendInWorkshop()
+{
+    if (OverBudget() || !TryTap("WorkshopTab"))
+        return;
+    ClearWay();
+    // The cheapest first, as the tiles keep their costs in view.
+    for (int times = 0; times < MostUpgradesAVisit; ++times) {
+        std::optional<SeenNode> cheapest;
+        for (const SeenNode& seen : FindVisible("upgradeButton"))
+            if (Answers(seen)) {
+                cheapest = seen;
+                break;
+            }
+        if (!cheapest)
+            break;
+        _hand.TapAt(cheapest->rect.Center());
+        _game.Pass(0.3);
+        FollowTutorial();
+    }
+    GoHome();
+}
+
+void Player::GrowEggs()
+{
+    if (OverBudget() || !TryTap("InventoryTab"))
+        return;
+    ClearWay();
+    for (int page = 0; page < 3; ++page) {
+        // An egg with enough shards is unlocked from its card.
+        for (int times = 0; times < 10 && TryTap("eggList/summonButton"); ++times) {
+            Note("unlocks an egg");
+            ClearWay();
+        }
+        std::vector<std::string> cards;
+        for (const SeenNode& seen : FindVisible("eggList"))
+            for (const SeenNode& card : Playtest::VisibleNodes())
+                if (card.node->Name().starts_with("Egg") && card.node->IsWithin(*seen.node) && card.rect.height > 200)
+                    cards.push_back(card.node->Name());
+        for (const std::string& card : cards)
+            GrowEgg(card);
+        if (!TryScroll("eggList", 900))
+            break;
+    }
+    ImproveTeam();
+    GoHome();
+}
+
+// The strongest egg outside a full team takes the place of the weakest one in it: rarity first, then stars and level,
+// as the cards show them.
+void Player::ImproveTeam()
+{
+    auto* collection = ServiceLocator::Find<Eggs::CollectionService>();
+    auto* service = ServiceLocator::Find<KGPlayerService>();
+    if (!collection || !service || !service->Player)
+        return;
+    const Json record = service->Player->ToJson();
+    const Json* eggs = record.FindPointer("/CollectionNamespace/Eggs");
+    const Json* slots = record.FindPointer("/CollectionNamespace/EggSlots");
+    if (!eggs || !eggs->IsObject() || !slots || !slots->IsArray())
+        return;
+    std::set<int> team;
+    for (const Json& slot : slots->AsArray())
+        if (const Json* id = slot.FindPointer("/EggId"); id && id->AsDouble() >= 0)
+            team.insert(int(id->AsDouble()));
+    struct Scored {
+        int id = -1;
+        double score = 0;
+    };
+    Scored weakest{.score = 1e9};
+    Scored strongest{.score = -1};
+    for (const auto& [key, egg] : eggs->AsObject()) {
+        const Json* unlocked = egg.FindPointer("/state/isUnlocked");
+        if (!unlocked || !unlocked->AsBool())
+            continue;
+        const int id = int(Number(egg, "/state/id"));
+        const double score = 10000.0 * int(collection->GetEggConfig(id).Rarity) + 100 * Number(egg, "/state/stars") +
+            Number(egg, "/state/level");
+        if (team.contains(id) && score < weakest.score)
+            weakest = {id, score};
+        else if (!team.contains(id) && score > strongest.score)
+            strongest = {id, score};
+    }
+    if (weakest.id < 0 || strongest.id < 0 || strongest.score <= weakest.score)
+        return;
+    const auto cardOf = [&](int id) { return "Egg" + std::string(NameOf(collection->GetEggConfig(id).SpriteID)); };
+    if (!OpenCard(cardOf(weakest.id)) || !TryTap("removeEggButton"))
+        return ClearWay();
+    ClearWay();
+    if (OpenCard(cardOf(strongest.id)) && TryTap("summonEggButton"))
+        Note(fmt::format("puts {} in the team in place of {}", cardOf(strongest.id), cardOf(weakest.id)));
+    ClearWay();
+}
+
+// Finds an egg's card in the list and opens it.
+bool Player::OpenCard(const std::string& card)
+{
+    TryScroll("eggList", -5000);
+    for (int page = 0; page < 4 && !CanTap(card); ++page)
+        TryScroll("eggList", 600);
+    return TryTap(card) && _game.StepUntil([this] { return Sees("EggInfoFullScreenPopUp"); }, 2);
+}
+
+// Gives an owned egg the stars that its shards pay for, and a free place in the team.
+void Player::GrowEgg(const std::string& card)
+{
+    if (OverBudget() || !Sees(card + "/\"Level") || !TryTap(card))
+        return;
+    if (!_game.StepUntil([this] { return Sees("EggInfoFullScreenPopUp"); }, 2))
+        return;
+    for (int times = 0; times < 5 && TryTap("upgradeEggButton"); ++times) {
+        Note("stars " + card);
+        ClearWay();
+    }
+    // The game offers to summon an egg that is in the team already, into a second place: a player would not.
+    if (!Sees("removeEggButton") && TryTap("summonEggButton"))
+        Note("puts " + card + " in the team");
+    if (Sees("EggInfoFullScreenPopUp"))
+        ClearWay();
+}
+
+bool Player::TryScroll(std::string_view target, float distance)
+{
+    try {
+        _hand.Scroll(target, distance);
+        _game.Pass(0.5);
+        return true;
+    } catch (const std::runtime_error&) {
+        return false;
+    }
+}
+
+} // namespace BalanceBot

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "playtest/Hand.h"
+
+#include <set>
+
+namespace BalanceBot {
+
+// What a player has at a moment, read from the record.
+struct Standing {
+    int stage = 0; // Duels won on the way, counting each wave.
+    std::string wave; // As the home screen shows it, "stage ~ wave".
+    int level = 0;
+    double gold = 0;
+    double gems = 0;
+    double energy = 0;
+    int eggs = 0;
+    int shards = 0; // Of the eggs, owned or not.
+    std::vector<std::string> features; // Announced so far, in order.
+};
+
+struct Tally {
+    int duelsWon = 0;
+    int duelsLost = 0;
+    int energyWaits = 0; // Visits that ended wanting to fight with too little energy.
+    int walls = 0; // Visits that ended on a wave lost three times in a row.
+    int stuck = 0; // Times that a visit's budget ran out or a screen could not be cleared.
+};
+
+// Plays as a sensible player would, through taps and drags only: claims what is free, fights stage duels while the
+// energy lasts, spends gold in the workshop, grows the eggs and keeps the best of them in the team.
+class Player {
+public:
+    explicit Player(Playtest::PlayedGame& game) : _game(game), _hand(game) {}
+
+    // From a new device to the home screen, through the terms of service.
+    void FirstStart();
+
+    // Comes back after being away: from the background, or from a closed game.
+    void Return(double hoursAway, bool closed);
+
+    // Plays until nothing is left to do or the budget, in virtual seconds, runs out.
+    void Visit(double budgetSeconds);
+
+    Standing Look() const;
+    const Tally& GetTally() const { return _tally; }
+
+    // Virtual seconds since the first start.
+    double Clock() const;
+    double firstWinSeconds = -1;
+    bool verbose = false;
+
+private:
+    bool Sees(std::string_view target) const;
+    bool CanTap(std::string_view target) const;
+    bool TryTap(std::string_view target);
+    bool TryDrag(std::string_view from, std::string_view to);
+    bool Dismiss();
+    bool PopUpOpen() const;
+    bool FollowTutorial();
+    void ClearWay();
+    bool AtHome() const;
+    void GoHome();
+    void Note(const std::string& what) const;
+    bool OverBudget() const;
+
+    void Claim();
+    void ClaimMail();
+    void BuyEggChests();
+    void ClaimFromBadge(std::string_view badge, std::initializer_list<std::string_view> buttons);
+    bool InDuel() const;
+    bool FightDuel();
+    bool PlayDuel();
+    void PlaceEggs();
+    void SpendInWorkshop();
+    void GrowEggs();
+    void GrowEgg(const std::string& card);
+    void ImproveTeam();
+    bool OpenCard(const std::string& card);
+    bool TryScroll(std::string_view target, float distance);
+
+    Playtest::PlayedGame& _game;
+    Playtest::Hand _hand;
+    Tally _tally;
+    double _visitEnds = 0;
+    std::int64_t _startMicroseconds = -1;
+};
+
+} // namespace BalanceBot
