@@ -220,11 +220,14 @@ namespace Duels {
 // Where the families' managers are put: on the duel screen, and into the duel's registry.
 using SkillRegistry = OrderedMap<DuelSkill, IDuelSkillManager*>;
 
-template <class TManager>
-void AddSkillManager(Node& host, SkillRegistry& registry)
+template <class... TManagers>
+void AddSkillManagers(Node& host, SkillRegistry& registry)
 {
-    auto& manager = host.AddComponent<TManager>();
-    registry.Set(manager.Skill(), &manager);
+    const auto add = [&]<class TManager>() {
+        auto& manager = host.AddComponent<TManager>();
+        registry.Set(manager.Skill(), &manager);
+    };
+    (add.template operator()<TManagers>(), ...);
 }
 
 void AddGuardianSkills(Node& host, SkillRegistry& registry);
