@@ -2,6 +2,7 @@
 
 #include "base/TextFormat.h"
 #include "duels/view/DuelBoardSlotView.h"
+#include "framework/signals/Signal.h"
 #include "items/eggs/EggConfig.h"
 #include "skills/DuelSkillsSettings.h"
 #include "skills/IDuelSkillManager.h"
@@ -192,6 +193,15 @@ protected:
         OnEachTarget(source, targets, [this, &source, factors](DuelBoardSlotView&, int rank) {
             return DirectHit(source, At(factors, rank).ToDouble());
         });
+    }
+
+    // A skill of the whole side that the duel runs: Activated with the payload now, Deactivated with it at the end.
+    template <class TActivated, class TDeactivated>
+    void StartSideSkill(bool isEnemy, double seconds, typename TActivated::Payload payload)
+    {
+        StartExternal(
+            isEnemy, &_activationState, seconds, [payload] { SignalBus::Get<TActivated>().Invoke(payload); },
+            [payload] { SignalBus::Get<TDeactivated>().Invoke(payload); });
     }
 
     // Used only by the skills that a side may run once at a time.

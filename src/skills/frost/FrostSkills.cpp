@@ -106,10 +106,8 @@ public:
     {
         const int rank = RankOf(source);
         const ManaFountainActivatedPayload payload{source.enemySlot, At(&Record::generatorFactorPerRank, rank)};
-        StartExternal(
-            source.enemySlot, &_activationState, Duration(rank),
-            [payload] { SignalBus::Get<ManaFountainActivatedSignal>().Invoke(payload); },
-            [payload] { SignalBus::Get<ManaFountainDeactivatedSignal>().Invoke(payload); });
+        StartSideSkill<ManaFountainActivatedSignal, ManaFountainDeactivatedSignal>(source.enemySlot, Duration(rank),
+            payload);
     }
 };
 

@@ -168,10 +168,8 @@ public:
         const int rank = RankOf(source);
         const SummonerBlessingActivatedPayload payload{source.enemySlot, float(WholeSeconds(rank)),
             At(&Record::increaseHealthFactorPerRank, rank)};
-        StartExternal(
-            source.enemySlot, &_activationState, WholeSeconds(rank),
-            [payload] { SignalBus::Get<SummonerBlessingActivatedSignal>().Invoke(payload); },
-            [payload] { SignalBus::Get<SummonerBlessingDeactivatedSignal>().Invoke(payload); });
+        StartSideSkill<SummonerBlessingActivatedSignal, SummonerBlessingDeactivatedSignal>(source.enemySlot,
+            WholeSeconds(rank), payload);
     }
 };
 

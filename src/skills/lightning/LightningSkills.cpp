@@ -302,10 +302,8 @@ public:
         const int rank = RankOf(source);
         const DropDiscountActivatedPayload payload{source.enemySlot ? DuelSource::Enemy : DuelSource::Player,
             At(&Record::discountPerRank, rank)};
-        StartExternal(
-            source.enemySlot, &_activationState, Duration(rank),
-            [payload] { SignalBus::Get<DropDiscountActivatedSignal>().Invoke(payload); },
-            [payload] { SignalBus::Get<DropDiscountDeactivatedSignal>().Invoke(payload); });
+        StartSideSkill<DropDiscountActivatedSignal, DropDiscountDeactivatedSignal>(source.enemySlot, Duration(rank),
+            payload);
     }
 };
 
@@ -322,10 +320,8 @@ public:
         const int rank = RankOf(source);
         const BattleRushActivatedPayload payload{source.enemySlot ? DuelSource::Enemy : DuelSource::Player,
             At(&Record::speedFactorPerRank, rank)};
-        StartExternal(
-            source.enemySlot, &_activationState, Duration(rank),
-            [payload] { SignalBus::Get<BattleRushActivatedSignal>().Invoke(payload); },
-            [payload] { SignalBus::Get<BattleRushDeactivatedSignal>().Invoke(payload); });
+        StartSideSkill<BattleRushActivatedSignal, BattleRushDeactivatedSignal>(source.enemySlot, Duration(rank),
+            payload);
     }
 };
 

@@ -93,10 +93,8 @@ public:
         const int rank = RankOf(source);
         const SummonWeaknessActivatedPayload payload{source.enemySlot, At(&Record::decreaseDamageFactorPerRank, rank),
             At(&Record::decreaseHealthFactorPerRank, rank)};
-        StartExternal(
-            source.enemySlot, &_activationState, Duration(rank),
-            [payload] { SignalBus::Get<SummonWeaknessActivatedSignal>().Invoke(payload); },
-            [payload] { SignalBus::Get<SummonWeaknessDeactivatedSignal>().Invoke(payload); });
+        StartSideSkill<SummonWeaknessActivatedSignal, SummonWeaknessDeactivatedSignal>(source.enemySlot, Duration(rank),
+            payload);
     }
 };
 
@@ -111,10 +109,7 @@ public:
     {
         const int rank = RankOf(source);
         const SummonTaxActivatedPayload payload{source.enemySlot, At(&Record::taxPerRank, rank)};
-        StartExternal(
-            source.enemySlot, &_activationState, Duration(rank),
-            [payload] { SignalBus::Get<SummonTaxActivatedSignal>().Invoke(payload); },
-            [payload] { SignalBus::Get<SummonTaxDeactivatedSignal>().Invoke(payload); });
+        StartSideSkill<SummonTaxActivatedSignal, SummonTaxDeactivatedSignal>(source.enemySlot, Duration(rank), payload);
     }
 };
 
