@@ -2,7 +2,10 @@
 
 #include "app/Game.h"
 #include "base/Random.h"
+#include "framework/services/ServiceLocator.h"
 #include "platform/desktop/CurlHttp.h"
+#include "player/PlayerSignals.h"
+#include "player/accounts/UserService.h"
 #include "shell/links/SocialService.h"
 #include "shell/tutorials/TutorialId.h"
 
@@ -15,6 +18,19 @@ namespace {
 constexpr double FramesPerSecond = 60;
 constexpr const char* OwnBackendUrl = "http://backend.test";
 
+// A shared backend shows the tutorials to its new accounts, so the game marks them seen itself, as the backend in this
+// process would have.
+void MarkEveryTutorialSeen()
+{
+    auto& users = ServiceLocator::Get<KGInfrastructure::UserService>();
+    if (!users.User().newUser)
+        return;
+    for (const Tutorials::TutorialId id : Base::ValuesOf<Tutorials::TutorialId>())
+        if (!users.IsTutorialAlreadyShowed(id))
+            users.User().alreadyShowedTutorialIds.push_back(id);
+    users.SaveUserData().Forget();
+}
+
 } // namespace
 
 struct PlayedGame::Network {
@@ -22,6 +38,7 @@ struct PlayedGame::Network {
 
     Platform::SystemClock clock;
     Platform::CurlHttp http;
+    std::unique_ptr<Engine::Owner> logIns; // Of the game that runs now.
 };
 
 PlayedGame::PlayedGame(PlayOptions options) : platform(options.platform), _options(std::move(options))
@@ -59,6 +76,10 @@ void PlayedGame::Start()
     _runtime = std::make_unique<Engine::Runtime>(ports,
         Engine::RuntimeOptions{.seed = _options.seed++, .waitForWorkers = !_network});
     App::StartGame({.serverUrl = _network ? _options.serverUrl : OwnBackendUrl, .debug = _options.debug});
+    if (_network && !_options.tutorials) {
+        _network->logIns = std::make_unique<Engine::Owner>();
+        SignalBus::Get<UserLoggedInSignal>().Subscribe(_network->logIns.get(), &MarkEveryTutorialSeen);
+    }
 }
 
 void PlayedGame::Quit()
