@@ -1,5 +1,6 @@
 #include "skills/SkillSignals.h"
 #include "skills/SkillsTest.h"
+#include "skills/view/SkillEffectView.h"
 
 // One table for each of the shared patterns, with the numbers of the shipped settings at rank 0.
 namespace Duels {
@@ -434,6 +435,18 @@ TEST_F(SkillPatternsTest, TheBoardShowsWhatTheSkillsDid)
     EXPECT_EQ(looks("Veiled"), 1);
     EXPECT_EQ(looks("Marked"), 2);
     Play("shot skills-on-the-board.png");
+}
+
+TEST_F(SkillPatternsTest, TheMarksOnASlotStandInTheOrderOfTheirPriority)
+{
+    Slot& slot = Place(false, 0, 0, EggWith(DuelSkill::None));
+    for (const int priority : {5, 1, 3, 1})
+        SkillEffectView::Show(slot, {}, priority, SkillLook::Badge);
+    std::vector<int> order;
+    for (std::size_t i = 0; i < slot.SkillsContainer().ChildCount(); ++i)
+        order.push_back(dynamic_cast<const SkillEffectView&>(slot.SkillsContainer().Child(i)).Priority());
+    EXPECT_THAT(order, testing::ElementsAre(1, 1, 3, 5));
+    slot.CleanSlot();
 }
 
 } // namespace

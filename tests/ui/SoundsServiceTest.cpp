@@ -51,6 +51,17 @@ TEST_F(SoundsServiceTest, EachEventPlaysItsClip)
     EXPECT_THAT(clips, ElementsAre("badge-click", "badge-click", "level-up", "purchased", "egg-died", "attack"));
 }
 
+TEST_F(SoundsServiceTest, TheHomeTabsAndTheMenuButtonClick)
+{
+    EnterHome();
+    audio.effects.clear();
+    Play("tap WorkshopTab\n tap menuButton");
+    std::vector<std::string> clips;
+    for (const auto& effect : audio.effects)
+        clips.push_back(effect.clip);
+    EXPECT_THAT(clips, ElementsAre("badge-click", "badge-click"));
+}
+
 TEST_F(SoundsServiceTest, WhatIsSwitchedOffIsSilentWhateverItsVolume)
 {
     game.platform.preferences.SetString("MusicState", "off");

@@ -14,6 +14,7 @@ void WireDuels(Scene& scene)
     auto& duels = scene.AddService<Duels::DuelsService>(screen, panel);
     // The skills run on the duel screen, and the duel's settings give each its record when they are parsed.
     Duels::AddDuelSkills(screen, duels.Configuration.registeredSkillManagers);
+    scene.OnButton(ButtonID::OpenDuels, [&duels] { duels.EnterDuels(Duels::DuelMode::PVE); });
 }
 
 } // namespace App

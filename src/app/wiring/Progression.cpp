@@ -14,6 +14,7 @@
 #include "progression/vip/view/VIPInfoPopUp.h"
 #include "progression/workshop/WorkshopService.h"
 #include "progression/workshop/view/WorkshopView.h"
+#include "ui/home/HomeService.h"
 #include "ui/home/view/HomeTab.h"
 #include "ui/home/view/HomeView.h"
 #include "ui/home/view/TopBar.h"
@@ -32,6 +33,10 @@ void WireProgression(Scene& scene)
     auto& equipments =
         scene.AddService<Equipments::EquipmentsService>(equipment, home.Tab(HomeMode::Equipment).RedDot());
     home.Tab(HomeMode::Equipment).LockUntil(equipments.Configuration.condition);
+    scene.OnButton(ButtonID::OpenEquipment, [&equipments] {
+        if (KGConditionExtensions::IsConditionMet(equipments.Configuration.condition))
+            ServiceLocator::Get<HomeService>().OpenScenario(HomeMode::Equipment);
+    });
     scene.popUpService->Register<Equipments::EquipmentInfoPopUp>();
 
     scene.AddService<VIP::VipService>();

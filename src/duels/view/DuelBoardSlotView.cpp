@@ -88,7 +88,7 @@ void DuelBoardSlotView::Build()
     picture->Add(kit::Label().FontSize(34).At(Anchor::Center, {0, 8}).Hidden().Bind(hpText));
     Add(std::move(picture));
 
-    Add(Make().AsRow(4).At(Anchor::TopRight, {-6, 6}).Bind(skillsContainer));
+    Add(Make<PriorityTransform>().AsRow(4).At(Anchor::TopRight, {-6, 6}).Bind(skillsContainer));
     Add(ManaMarker(Color::Hex(0xFF5068), enemySummonExtraManaText)
             .At(Anchor::BottomLeft, {8, -8})
             .Bind(enemySummonExtraManaContainer));

@@ -9,6 +9,7 @@
 #include "items/eggs/EggType.h"
 #include "skills/DuelSkill.h"
 #include "ui/View.h"
+#include "ui/widgets/PriorityTransform.h"
 
 #include <optional>
 
@@ -62,7 +63,7 @@ public:
     bool ShowsManaMarker(bool ownSide) const;
 
     // Where the skills acting on this egg show themselves.
-    Node& SkillsContainer() const { return *skillsContainer; }
+    PriorityTransform& SkillsContainer() const { return *skillsContainer; }
 
     void ShowDamageToolTipAsync(double damage, DuelDamageTooltipType tooltipType,
         DuelDamageMultiplierType multiplierType);
@@ -138,7 +139,7 @@ private:
     BOUND(Node, skillLocker);
     BOUND(Node, damageTooltipContainer);
     BOUND(Node, diedEffectContainer);
-    BOUND(Node, skillsContainer);
+    BOUND(PriorityTransform, skillsContainer);
     BOUND(Node, enemySummonExtraManaContainer);
     BOUND(Text, enemySummonExtraManaText);
     BOUND(Node, playerSummonExtraManaContainer);

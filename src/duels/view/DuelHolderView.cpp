@@ -61,11 +61,7 @@ void DuelHolderItemView::Build()
             .Apply([](Node& node) { node.SetInputEnabled(false); }));
     Add(std::move(busy));
 
-    Add(kit::Column(kit::Icon("ui/lock", 64), kit::Label().FontSize(30).Bind(lockText))
-            .Spacing(4)
-            .Cover()
-            .Hidden()
-            .Bind(lockerContainer));
+    Add(Make<KGLockerComponent>(64.0f).Cover().Hidden().Bind(lockerContainer));
 }
 
 void DuelHolderItemView::Initialize(std::optional<KGCondition> itemCondition)
@@ -75,7 +71,7 @@ void DuelHolderItemView::Initialize(std::optional<KGCondition> itemCondition)
     const bool open = KGConditionExtensions::IsConditionMet(condition);
     availableContainer->SetActive(open);
     lockerContainer->SetActive(!open);
-    lockText->SetText(KGConditionExtensions::Description(condition));
+    lockerContainer->Initialize(condition);
 }
 
 void DuelHolderItemView::Clear()

@@ -4,6 +4,7 @@
 #include "framework/conditions/KGCondition.h"
 #include "items/eggs/EggInfo.h"
 #include "ui/View.h"
+#include "ui/widgets/KGLockerComponent.h"
 
 #include <optional>
 
@@ -61,8 +62,7 @@ protected:
 private:
     BOUND(Node, busyContainer);
     BOUND(Node, availableContainer);
-    BOUND(Node, lockerContainer);
-    BOUND(Text, lockText);
+    BOUND(KGLockerComponent, lockerContainer);
     BOUND(DraggableItem, draggable);
     BOUND(Image, eggImage);
     BOUND(Text, raritySignText);

@@ -48,17 +48,8 @@ void SkillEffectView::Build()
 
 SkillEffectView& SkillEffectView::Show(DuelBoardSlotView& slot, Sprite icon, int priority, SkillLook look)
 {
-    Node& marks = slot.SkillsContainer();
-    auto& view = marks.Add(Make<SkillEffectView>(icon, priority, look).Named("SkillMark"));
-    // Ordered by priority, the earlier mark first among equals.
-    std::size_t index = 0;
-    while (index + 1 < marks.ChildCount()) {
-        const auto* other = dynamic_cast<const SkillEffectView*>(&marks.Child(index));
-        if (other && other->_priority > priority)
-            break;
-        ++index;
-    }
-    view.SetSiblingIndex(index);
+    auto& view = slot.Add(Make<SkillEffectView>(icon, priority, look).Named("SkillMark"));
+    slot.SkillsContainer().AddChildren(view, priority);
 
     if (look != SkillLook::Badge) {
         const Tint tint = TintOf(look);
@@ -79,7 +70,7 @@ SkillEffectView& SkillEffectView::Show(DuelBoardSlotView& slot, Sprite icon, int
         Node& added = slot.Add(std::move(overlay));
         added.SetInputEnabled(false);
         // Under the marks and the numbers, over the egg.
-        added.SetSiblingIndex(marks.SiblingIndex());
+        added.SetSiblingIndex(slot.SkillsContainer().SiblingIndex());
         view._overlay = Ref<Node>(added);
     }
     return view;

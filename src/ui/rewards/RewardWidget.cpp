@@ -18,8 +18,8 @@ void RewardWidget::Initialize(const RewardWidgetArgs& args)
 {
     const Items::ItemConfig* config = args.Item.Config();
     button->SetInteractable(config && config->Category == Items::ItemCategory::Chest);
-    tile->SetCaption(KGFormatUtils::FormatCurrency(args.Item.amount));
-    tile->SetPicture(SpritesService::GetSprite(args.Item.SpriteId()));
+    tile->SetCaption(KGFormatUtils::FormatCurrency(args.Item.amount, 3));
+    tile->SetPicture(args.Item.ItemSprite());
     bonusLabel->SetActive(args.EnableBonusLabel);
 }
 

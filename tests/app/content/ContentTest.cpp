@@ -4,6 +4,7 @@
 #include "framework/conditions/KGCondition.h"
 #include "items/eggs/CollectionService.h"
 #include "player/record/KGAvatarFrameType.h"
+#include "ui/buttons/ButtonsService.h"
 
 #include <filesystem>
 
@@ -128,6 +129,13 @@ TEST_F(ContentTest, EveryConditionHasTheValueThatItsTypeNeeds)
         EXPECT_NO_THROW(condition.GetDescription());
     });
     EXPECT_GT(conditions, 0);
+}
+
+// A button marked with an id that has no action throws at the tap.
+TEST_F(ContentTest, EveryButtonIdHasAnAction)
+{
+    for (const ButtonID id : ValuesOf<ButtonID>())
+        EXPECT_NO_THROW(static_cast<void>(Get<ButtonsService>().GetButtonAction(id))) << id;
 }
 
 } // namespace

@@ -17,9 +17,9 @@ void DailyRewardTile::Build()
 {
     SetWidth(Width);
     SetHeight(Height);
-    auto glow = kit::Chip("Claim!", kit::Gain).At(Anchor::Bottom, {0, 22}).Bind(availableScenario);
-    auto taken = kit::Icon("ui/check", 84).At(Anchor::TopRight, {18, -18}).Bind(collectedScenario);
-    auto locked = kit::Icon("ui/lock", 64).At(Anchor::TopRight, {16, -16}).Bind(lockScenario);
+    auto glow = kit::Chip("Claim!", kit::Gain).At(Anchor::Bottom, {0, 22}).Bind(claimChip);
+    auto taken = kit::Icon("ui/check", 84).At(Anchor::TopRight, {18, -18}).Bind(checkMark);
+    auto locked = kit::Icon("ui/lock", 64).At(Anchor::TopRight, {16, -16}).Bind(lockMark);
 
     auto face = Make<Box>(kit::Framed(kit::Cream, kit::Radius::Tile))
                     .AsColumn(10)
@@ -28,6 +28,10 @@ void DailyRewardTile::Build()
                     .Bind(card)
                     .With(kit::Label().FontSize(36).Bind(dayIndex), kit::RewardTile(150).Bind(rewardView));
     Add(kit::Tappable(face, glow, taken, locked).Fill().Bind(button));
+
+    collectedScenario = {{{checkMark, true}, {claimChip, false}, {lockMark, false}}};
+    availableScenario = {{{checkMark, false}, {claimChip, true}, {lockMark, false}}};
+    lockScenario = {{{checkMark, false}, {claimChip, false}, {lockMark, true}}};
 }
 
 void DailyRewardTile::Initialize(const DailyPrizeData& data, int day, bool isCurrentData, bool isClaimed)
@@ -61,25 +65,19 @@ void DailyRewardTile::Claim()
 
 void DailyRewardTile::ShowCollected()
 {
-    collectedScenario->SetActive(true);
-    availableScenario->SetActive(false);
-    lockScenario->SetActive(false);
+    collectedScenario.Execute();
     card->SetColor(Taken);
 }
 
 void DailyRewardTile::ShowAvailable()
 {
-    collectedScenario->SetActive(false);
-    availableScenario->SetActive(true);
-    lockScenario->SetActive(false);
+    availableScenario.Execute();
     card->SetColor(Today);
 }
 
 void DailyRewardTile::ShowLocked()
 {
-    collectedScenario->SetActive(false);
-    availableScenario->SetActive(false);
-    lockScenario->SetActive(true);
+    lockScenario.Execute();
     card->SetColor(kit::Cream);
 }
 

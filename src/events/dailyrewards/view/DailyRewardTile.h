@@ -2,6 +2,7 @@
 
 #include "events/dailyrewards/DailyRewardsConfiguration.h"
 #include "ui/View.h"
+#include "ui/helpers/KGScenario.h"
 
 namespace KGInfrastructure {
 class KGRewardView;
@@ -29,14 +30,17 @@ private:
     void ShowLocked();
 
     DailyPrizeData _data;
+    KGScenario collectedScenario;
+    KGScenario availableScenario;
+    KGScenario lockScenario;
 
     BOUND(Button, button);
     BOUND(Box, card);
     BOUND(KGRewardView, rewardView);
     BOUND(Text, dayIndex);
-    BOUND(Node, collectedScenario);
-    BOUND(Node, availableScenario);
-    BOUND(Node, lockScenario);
+    BOUND(Node, claimChip);
+    BOUND(Node, checkMark);
+    BOUND(Node, lockMark);
 };
 
 } // namespace DailyRewards

@@ -6,10 +6,10 @@
 #include "framework/utils/KGFormatUtils.h"
 #include "items/ItemsConfiguration.h"
 #include "items/ItemsService.h"
-#include "items/view/SquareItemRewardWidget.h"
 #include "player/record/KGPlayer.h"
 #include "player/record/ProfileNamespace.h"
 #include "ui/kit/Kit.h"
+#include "ui/rewards/RewardWidget.h"
 #include "ui/sprites/SpritesService.h"
 
 namespace Promotions {
@@ -17,6 +17,8 @@ namespace {
 
 // Offers are gifts: nothing is charged.
 constexpr std::string_view FreePrice = "Free";
+
+constexpr float RewardTileSize = 176;
 
 std::string WorthOf(const KGPopUpData& popUp)
 {
@@ -126,9 +128,8 @@ void PrivilegeOfferPopUp::Build()
             .Size(220)
             .With(kit::Icon(184).Bind(avatarImage)))
                       .Size(260);
-    auto rewards = kit::Row(Make<Items::SquareItemRewardWidget>().Bind(firstReward),
-        Make<Items::SquareItemRewardWidget>().Bind(secondReward),
-        Make<Items::SquareItemRewardWidget>().Bind(thirdReward))
+    auto rewards = kit::Row(Make<RewardWidget>(RewardTileSize).Bind(firstReward),
+        Make<RewardWidget>(RewardTileSize).Bind(secondReward), Make<RewardWidget>(RewardTileSize).Bind(thirdReward))
                        .Spacing(32)
                        .Margin({0, 0, 0, 24});
     Add(kit::Dialog(_ribbon, kit::CloseButton().Bind(closeButton), avatar, kit::Body().FillWidth().Bind(privilegeText),
@@ -140,11 +141,11 @@ void PrivilegeOfferPopUp::Initialize(const OfferData& offer)
     if (const KGPlayer* player = ServiceLocator::Get<PromotionsService>().Player())
         avatarImage->SetSprite(SpritesService::GetSprite(player->GetNamespace<ProfileNamespace>().AvatarId()));
     privilegeText->SetText(EntityDescription(_privilege));
-    const std::array<Ref<Items::SquareItemRewardWidget>, 3> tiles{firstReward, secondReward, thirdReward};
+    const std::array<Ref<RewardWidget>, 3> tiles{firstReward, secondReward, thirdReward};
     for (std::size_t i = 0; i < tiles.size(); ++i) {
         tiles[i]->SetActive(i < offer.Rewards.size());
         if (i < offer.Rewards.size())
-            tiles[i]->Initialize(offer.Rewards[i], false);
+            tiles[i]->Initialize({.Item = offer.Rewards[i].Clone()});
     }
     purchaseButton->Initialize(std::string(FreePrice), WorthOf(offer.PopUpData), offer);
 }

@@ -8,8 +8,8 @@ class Tile;
 class FaceButton;
 } // namespace kit
 
-namespace Items {
-class SquareItemRewardWidget;
+namespace KGInfrastructure {
+class RewardWidget;
 }
 
 namespace Promotions {
@@ -95,9 +95,9 @@ private:
     Items::ItemType _privilege;
     BOUND(Image, avatarImage);
     BOUND(Text, privilegeText);
-    BOUND(Items::SquareItemRewardWidget, firstReward);
-    BOUND(Items::SquareItemRewardWidget, secondReward);
-    BOUND(Items::SquareItemRewardWidget, thirdReward);
+    BOUND(RewardWidget, firstReward);
+    BOUND(RewardWidget, secondReward);
+    BOUND(RewardWidget, thirdReward);
     BOUND(PromotionPurchaseButton, purchaseButton);
 };
 

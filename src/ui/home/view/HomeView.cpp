@@ -5,6 +5,7 @@
 #include "ui/home/view/HomeTab.h"
 #include "ui/home/view/TopBar.h"
 #include "ui/kit/Kit.h"
+#include "ui/sounds/SoundComponenet.h"
 
 namespace KGInfrastructure {
 namespace {
@@ -57,7 +58,8 @@ void HomeView::Build()
         }
         mode.tab = tabBar->Add(Make<HomeTab>(look.label, look.icon, isStage)
                 .Named(NameOf(look.mode) + "Tab")
-                .WithComponent<ButtonWrapper>(look.button));
+                .WithComponent<ButtonWrapper>(look.button)
+                .WithComponent<SoundComponenet>());
     }
     Add(std::move(tabBar));
     Add(Make<TopBar>().At(Anchor::Top).Bind(topBar));

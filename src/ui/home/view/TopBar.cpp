@@ -9,6 +9,7 @@
 #include "ui/counters/Counters.h"
 #include "ui/counters/RichTextWrapper.h"
 #include "ui/kit/Kit.h"
+#include "ui/sounds/SoundComponenet.h"
 #include "ui/widgets/KGAvatarProfile.h"
 
 namespace KGInfrastructure {
@@ -27,7 +28,10 @@ void TopBar::Build()
     SetBlocksInput(true);
 
     auto standing = kit::Column(NameAndExperience(), Counters()).Spacing(18).FillWidth();
-    auto menu = kit::IconButton("ui/menu").Named("menuButton").WithComponent<ButtonWrapper>(ButtonID::OpenMenu);
+    auto menu = kit::IconButton("ui/menu")
+                    .Named("menuButton")
+                    .WithComponent<ButtonWrapper>(ButtonID::OpenMenu)
+                    .WithComponent<SoundComponenet>();
     menu->Add(kit::RedDot().At(Anchor::TopRight, {8, -12}).Hidden().Bind(menuRedDot));
     Add(kit::Row(Portrait(), standing, menu).Spacing(20).Padding({22, 0, 16, 6}).Fill());
 }
