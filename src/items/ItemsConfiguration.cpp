@@ -21,4 +21,10 @@ void ItemsConfiguration::Parse()
             ItemTypeToEntityType.Set(type, *namesake);
 }
 
+const EntityInfo* ItemsConfiguration::EntityOf(ItemType type) const
+{
+    const EntityType* entity = ItemTypeToEntityType.Find(type);
+    return entity ? GameEntities.Find(*entity) : nullptr;
+}
+
 } // namespace Items

@@ -45,6 +45,9 @@ struct ItemsConfiguration : Configuration {
     // AvatarFrame and Unknown have no entity.
     OrderedMap<ItemType, EntityType> ItemTypeToEntityType;
 
+    // What the entity of an item type is said to be, or null. A level chest is told of as a random one.
+    const EntityInfo* EntityOf(ItemType type) const;
+
     RECORD(ItemsConfiguration, REMOTE_FIELD_AS(itemsConfig, "ItemsConfig"),
         REMOTE_FIELD_AS(gameEntitiesInfo, "EntitiesInfo"));
 };

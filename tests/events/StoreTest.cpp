@@ -1,3 +1,4 @@
+#include "engine/widgets/Text.h"
 #include "events/promotions/PromotionsService.h"
 #include "events/store/StoreService.h"
 #include "events/store/StoreSignals.h"
@@ -139,6 +140,25 @@ TEST_F(StoreTest, AnOfferIsGrantedOnceAndKeepsTheRewardsWaitingInTheQueue)
     EXPECT_TRUE(Player().GetNamespace<VIP::VIPNamespace>().IsPremium());
     EXPECT_THAT(Promotions().Data().PurchasedProducts,
         ElementsAre(Promotions::PurchasedItemData{"gift", Store::OfferExpiry}));
+}
+
+TEST_F(StoreTest, TheConfirmationTellsWhatTheRewardIs)
+{
+    // A level chest is told of as a random one; an avatar frame has no entity to tell of.
+    const auto& entities = Get<Items::ItemsService>().Configuration.GameEntities;
+    const std::pair<ItemState, std::string> cases[] = {
+        {Item(ItemType::Gold, 10), entities.At(Items::EntityType::Gold).Description},
+        {Item(ItemType::LevelChest, 1, "store-eggs"), entities.At(Items::EntityType::RandomChest).Description},
+        {Item(ItemType::AvatarFrame, 1, "Gold"), ""},
+    };
+    for (const auto& [reward, description] : cases) {
+        Get<PopUpService>().Open<Store::PurchaseConfirmPopUp>(
+            Store::PurchaseConfirmPopUpArgs{Item(ItemType::Gems, -1), reward, {}});
+        Play("until PurchaseConfirmPopUp");
+        const Node& popUp = *game.GetRuntime().Root().Find("PurchaseConfirmPopUp");
+        EXPECT_EQ(dynamic_cast<const Text&>(*popUp.Find("_description")).GetText(), description) << NameOf(reward.Type);
+        Play("back\ngone PurchaseConfirmPopUp");
+    }
 }
 
 TEST_F(StoreTest, PromoCodesAreTakenAsTypedAndOncePerPlayer)

@@ -70,8 +70,10 @@ void DebugOptions::AddShards() const
     if (!collection)
         return;
     const auto& service = ServiceLocator::Get<Eggs::CollectionService>();
-    const Eggs::EggConfig* config = service.Configuration.gameEggsMap.Find(EggName);
-    Eggs::EggInfo* egg = config ? collection->Eggs.Find(config->Id) : nullptr;
+    Eggs::EggConfig config;
+    Eggs::EggInfo* egg = service.Configuration.gameEggsMap.Contains(EggName)
+        ? collection->Eggs.Find(service.GetEggIdByName(EggName, config))
+        : nullptr;
     if (!egg)
         return Refuse("AddShards", fmt::format("No egg of the collection is called \"{}\".", EggName));
     egg->State.shards += Shards;

@@ -32,10 +32,8 @@ const Items::ItemConfig* ConfigOf(Items::ItemType type)
 
 std::string EntityDescription(Items::ItemType type)
 {
-    for (const auto& [entity, info] : ServiceLocator::Get<Items::ItemsService>().Configuration.GameEntities)
-        if (NameOf(entity) == NameOf(type))
-            return info.Description;
-    return {};
+    const Items::EntityInfo* entity = ServiceLocator::Get<Items::ItemsService>().Configuration.EntityOf(type);
+    return entity ? entity->Description : std::string();
 }
 
 // The designers write the flag as a boolean or as its text.

@@ -4,19 +4,14 @@
 #include "ui/kit/Kit.h"
 #include "ui/rewards/KGRewardView.h"
 
-#include <algorithm>
-
 namespace Store {
 namespace {
 
 // The entity's text tells what the item is good for; a type without one says nothing.
 std::string DescriptionOf(Items::ItemType type)
 {
-    const auto& entities = ServiceLocator::Get<Items::ItemsService>().Configuration.GameEntities;
-    for (const auto& [entity, info] : entities)
-        if (NameOf(entity) == NameOf(type))
-            return info.Description;
-    return {};
+    const Items::EntityInfo* entity = ServiceLocator::Get<Items::ItemsService>().Configuration.EntityOf(type);
+    return entity ? entity->Description : std::string();
 }
 
 } // namespace

@@ -11,7 +11,8 @@ struct SelectNamePopUpArgs {
     CompletionSource<bool> SelectNameTask; // Gives false when the pop-up goes away without a choice.
 };
 
-// A name chooser that reports to whoever opened it. Nothing opens it yet, and its buttons choose nothing.
+// A name chooser that reports to whoever opened it. No feature opens it, since the backend names new players, and
+// its buttons choose nothing.
 class SelectNamePopUp : public IPopUp {
 public:
     void Initialize(std::optional<SelectNamePopUpArgs> args = {});
