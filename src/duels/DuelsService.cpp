@@ -493,6 +493,9 @@ Task<> DuelsService::StartDuelAsync()
             {"mode", NameOf(_data->currentMode)}});
     _screen->startButtonFace->SetInteractable(false);
     co_await _screen->startButton->Hide(false);
+    // The duel may have been left while the button went.
+    if (!IsCurrent(duel))
+        co_return;
     co_await DuelsTask::WaitUntil([this] { return _data && _data->isEnemyReady; });
     if (!IsCurrent(duel))
         co_return;
