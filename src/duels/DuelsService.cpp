@@ -2,98 +2,63 @@
 
 #include "duels/DuelUtils.h"
 #include "duels/DuelsTask.h"
-#include "duels/DuelsTimespan.h"
 #include "duels/view/DuelBoardView.h"
 #include "duels/view/DuelBoosterView.h"
 #include "duels/view/DuelPanelView.h"
 #include "duels/view/DuelsScreenView.h"
-#include "engine/Runtime.h"
 #include "engine/core/Shared.h"
-#include "engine/tweens/Tween.h"
 #include "events/farm/FarmService.h"
 #include "framework/signals/SignalAwaiter.h"
 #include "framework/startup/GameManager.h"
 #include "framework/time/WorldTimeSignals.h"
-#include "framework/utils/KGFormatUtils.h"
-#include "framework/utils/ListExtensions.h"
 #include "items/ItemState.h"
 #include "items/ItemsService.h"
 #include "items/eggs/CollectionNamespace.h"
 #include "items/eggs/CollectionService.h"
 #include "items/eggs/EggConfig.h"
-#include "items/view/RewardsReceivedPopUpView.h"
 #include "player/PlayerSignals.h"
 #include "player/analytics/AnalyticsService.h"
-#include "player/liveops/LiveOpsService.h"
 #include "player/record/KGPlayer.h"
 #include "player/worlds/WorldsSignals.h"
 #include "progression/energy/EnergyNamespace.h"
-#include "progression/equipment/EquipmentsNamespace.h"
 #include "shell/tutorials/TutorialSignals.h"
-#include "shell/tutorials/view/IdleHandMovement.h"
 #include "shell/tutorials/view/TutorialManager.h"
 #include "skills/IDuelSkillManager.h"
-#include "social/clans/ClanService.h"
-#include "social/tournaments/TournamentService.h"
-#include "social/worldboss/WorldBossService.h"
 #include "ui/animation/KGBlinkingAnimation.h"
 #include "ui/animation/KGShowHideAnimationItem.h"
 #include "ui/featureunlock/FeatureUnlockService.h"
-#include "ui/home/HomeService.h"
 #include "ui/home/HomeSignals.h"
 #include "ui/kit/Kit.h"
 #include "ui/loader/LoaderSignals.h"
 #include "ui/notifications/NotificationService.h"
-#include "ui/notifications/NotificationSignals.h"
-#include "ui/popups/PopUpService.h"
-#include "ui/popups/view/EndEventPopUp.h"
 #include "ui/progressbars/ProgressBarService.h"
-#include "ui/progressbars/ProgressBarSignals.h"
 #include "ui/progressbars/view/KGProgressBar.h"
 #include "ui/rewards/KGRewardView.h"
 #include "ui/screens/ScreenService.h"
-#include "ui/settings/KGVibration.h"
 
 #include <algorithm>
 #include <cmath>
 #include <regex>
 
+// Entering a duel in any of the four modes, the home screen's stage tab, and the start of the fight.
 namespace Duels {
 namespace {
 
 using Items::ItemState;
 using Items::ItemType;
 
-constexpr float ParentWidth = 5;
 constexpr int MostStars = 12;
-constexpr double VictoryPauseSeconds = 3;
-constexpr double ArenaStepSeconds = 1.5;
-constexpr double FarmStepSeconds = 0.3;
-constexpr float ArenaLockSeconds = 90;
-constexpr float LeastCooldown = 0.0001f;
-constexpr Color Red{1, 0, 0, 1};
-constexpr Color LightBlue{0.5142844f, 0.7229764f, 0.8584906f, 1};
 
 std::string SpacedName(std::string_view name)
 {
     return std::regex_replace(std::string(name), std::regex("([a-z0-9])([A-Z])"), "$1 $2");
 }
 
-// The mana's text flashes a colour and pops for half a second.
 // Ends the guide's tutorial, when that one is on the screen.
 void FinishTutorial(Tutorials::TutorialId id)
 {
     if (Tutorials::TutorialManager* manager = Tutorials::TutorialManager::Instance())
         manager->FinishTutorial(id);
-}
-
-void Blink(Node& container, KGRewardView& amount, Color color)
-{
-    amount.SetTextColor(color);
-    Engine::Tweens::KillAll(container);
-    container.SetScale(1);
-    Engine::Tweens::Scale(container, 1.3f, 0.25f).SetLoops(2, Engine::LoopType::Yoyo);
-    Engine::Tweens::DelayedCall(container, 0.5f, [&amount] { amount.SetTextColor(White); });
 }
 
 } // namespace
@@ -510,7 +475,7 @@ void DuelsService::OnSlotDropped()
     SignalBus::Get<Tutorials::StartTutorialSignal>().Invoke(Tutorials::TutorialId::StartBattle);
 }
 
-// --- The running duel
+// --- The start
 
 void DuelsService::StartDuel()
 {
@@ -528,6 +493,9 @@ Task<> DuelsService::StartDuelAsync()
             {"mode", NameOf(_data->currentMode)}});
     _screen->startButtonFace->SetInteractable(false);
     co_await _screen->startButton->Hide(false);
+    // The duel may have been left while the button went.
+    if (!IsCurrent(duel))
+        co_return;
     co_await DuelsTask::WaitUntil([this] { return _data && _data->isEnemyReady; });
     if (!IsCurrent(duel))
         co_return;
@@ -543,626 +511,6 @@ Task<> DuelsService::StartDuelAsync()
     ResetTimerScale();
     _wasUrgentLastFrame = false;
     _lastUrgentAnimationTime = 0;
-}
-
-void DuelsService::Tick()
-{
-    if (!_data)
-        return;
-    DuelData& data = *_data;
-    DuelsScreenView& screen = *_screen;
-
-    // The screen follows the duel before the start and during a pause too.
-    const double beginning = screen.enemyBoard->GetBeginningTotalHealth();
-    const double share = beginning > 0 ? 1 - screen.enemyBoard->GetCurrentTotalHealth() / beginning : 0;
-    screen.duelProgress->SetValue(float(share));
-    screen.duelProgressText->SetText(std::to_string(int(std::round(share * 100))) + "%");
-    screen.currentManaView->SetCurrency(ItemType::Mana, data.currentMana.ToInt(), 2);
-    const int summonPrice = (Decimal(Configuration.manaRequireToSummon) * data.playerSummonPriceFactor).ToInt();
-    screen.manaRequireView->SetCurrency(ItemType::Mana, summonPrice, 2);
-    screen.manaRequireView->SetTextColor(data.currentMana < summonPrice ? Color::Hex(0xFF6B7A) : White);
-    screen.holderView->RefreshView(data.playerDropPriceFactor);
-    screen.holderView->RefreshAffordability(data.currentMana, data.playerDropPriceFactor);
-    for (const auto& booster : _dynamicBoosters)
-        if (booster)
-            booster->Refresh(Data().GetBoosterAmount(booster->Data.Type),
-                data.boostersCooldown.GetOr(booster->Data.Type, 0));
-
-    if (!data.duelIsActive || data.duelIsPaused)
-        return;
-
-    const float delta = DeltaTime();
-    const float speed = float(data.battleSpeedFactor.ToDouble());
-    data.timeLeft -= delta * speed;
-
-    const bool locked = data.currentMode == DuelMode::PVP && data.timeLeft <= ArenaLockSeconds;
-    screen.summonButtonLockContainer->SetActive(locked);
-    screen.holderView->RefreshLockState(locked);
-
-    for (auto* cooldowns : {&data.boostersCooldown, &data.enemyBoostersCooldown})
-        for (auto& [type, cooldown] : *cooldowns)
-            cooldown = std::max(cooldown - delta * speed, LeastCooldown);
-
-    const Decimal income = Decimal(Configuration.BaseManaGenerator) * Decimal(double(delta));
-    data.currentMana += income * data.manaGenerateFactor * data.battleSpeedFactor;
-    data.enemyCurrentMana += income * data.enemyManaGenerateFactor * data.battleSpeedFactor;
-
-    const bool urgent = data.timeLeft <= float(Configuration.UrgentDuration);
-    screen.ShowTimer(std::max(data.timeLeft, 0.0f), urgent);
-    const double now = Runtime::Current().Time();
-    if (urgent && now - _lastUrgentAnimationTime >= 1) {
-        AnimateTimerUrgentScale();
-        _lastUrgentAnimationTime = now;
-    } else if (!urgent) {
-        _lastUrgentAnimationTime = 0;
-    }
-    _wasUrgentLastFrame = urgent;
-
-    if (data.timeLeft <= 0.001f)
-        OnTimeout();
-}
-
-void DuelsService::OnTimeout()
-{
-    DeactivateDuel(false, "timeout").Forget();
-}
-
-void DuelsService::AnimateTimerUrgentScale()
-{
-    Node& timer = *_screen->timerComponent;
-    _timerPulse.Kill();
-    _timerPulse = Engine::Tweens::Sequence(timer)
-                      .Append(Engine::Tweens::Scale(timer, 1.3f, 0.2f).SetEase(Ease::OutQuad))
-                      .Append(Engine::Tweens::Scale(timer, 1.0f, 0.2f).SetEase(Ease::InOutQuad));
-}
-
-void DuelsService::ResetTimerScale()
-{
-    _timerPulse.Kill();
-    _screen->timerComponent->SetScale(1);
-}
-
-void DuelsService::SpendMana(Decimal price)
-{
-    _data->currentMana -= price;
-    ShowManaChange(price.ToInt(), false);
-}
-
-void DuelsService::GainMana(Decimal amount)
-{
-    _data->currentMana += amount;
-    ShowManaChange(amount.ToInt(), true);
-}
-
-void DuelsService::ShowManaChange(int amount, bool gained)
-{
-    Blink(*_screen->currentManaContainer, *_screen->currentManaView, gained ? LightBlue : Red);
-    ToolTip& number = _screen->ManaToolTipContainer->Add(ToolTip::Make());
-    if (gained)
-        number.InitializeManaIncrease(amount, ParentWidth);
-    else
-        number.InitializeManaReduce(amount, ParentWidth);
-}
-
-void DuelsService::Summon()
-{
-    if (!_data)
-        return;
-    if (_screen->firstLevelFtuePart2->IsActive()) {
-        _screen->firstLevelFtuePart2->SetActive(false);
-        _screen->firstLevelFtuePart3->SetActive(true);
-        _screen->startButton->SetActive(false);
-        ShowDragHint();
-    }
-    const int price = (Decimal(Configuration.manaRequireToSummon) * _data->playerSummonPriceFactor).ToInt();
-    if (_data->currentMana < price) {
-        _notificationService->NotifyMessage({"Not enough mana to Summon!", ToastColor::Failure});
-        return;
-    }
-    if (!_screen->holderView->Summon(_data->DrawEgg(false), _data->playerDropPriceFactor))
-        return;
-    SpendMana(price);
-}
-
-// The finger drags from the holder's first place, where the first summon lands, to a free place in the front row.
-void DuelsService::ShowDragHint()
-{
-    const DuelBoardView& board = *_screen->playerBoard;
-    std::vector<DuelBoardSlotView*> free =
-        board.FilterSlots([](const DuelBoardSlotView& slot) { return !slot.HasEgg(); });
-    if (free.empty())
-        return;
-    DuelBoardSlotView* target =
-        board.At(0, DuelBoardView::Columns / 2).HasEgg() ? free.front() : &board.At(0, DuelBoardView::Columns / 2);
-    auto* finger = _screen->dragHint->GetComponent<Tutorials::TutorialFingerDrag>();
-    finger->startPos = &_screen->holderView->Item(0);
-    finger->endPos = target;
-    _screen->dragHint->SetActive(true);
-}
-
-bool DuelsService::DropAction(const Eggs::EggInfo& egg)
-{
-    if (!_data)
-        return false;
-    const int price = (egg.Config().ManaRequire * _data->playerDropPriceFactor).ToInt();
-    if (_data->currentMana < price) {
-        _notificationService->NotifyMessage({"Not enough mana!", ToastColor::Failure});
-        return false;
-    }
-    SpendMana(price);
-    return true;
-}
-
-void DuelsService::PauseDuels()
-{
-    if (!_data)
-        return;
-    _screen->pausePopUp->SetActive(true);
-    if (_data->currentMode == DuelMode::PVP)
-        return;
-    _data->duelIsPaused = true;
-    _screen->enemyBoard->PauseBoard();
-    _screen->playerBoard->PauseBoard();
-}
-
-void DuelsService::ResumeDuels()
-{
-    _screen->pausePopUp->SetActive(false);
-    if (!_data)
-        return;
-    _data->duelIsPaused = false;
-    _screen->enemyBoard->ResumeBoard();
-    _screen->playerBoard->ResumeBoard();
-}
-
-DuelBoardView& DuelsService::Board(bool isEnemy) const
-{
-    return isEnemy ? *_screen->enemyBoard : *_screen->playerBoard;
-}
-
-void DuelsService::OnBrawlixAttacked(const BrawlixAttackPayload& payload)
-{
-    if (!_data || !payload.Attacker || !payload.Attacker->currentEgg)
-        return;
-    DuelBoardSlotView& attacker = *payload.Attacker;
-    const DuelBoardView& targetBoard = Board(!payload.IsEnemy);
-    const Eggs::EggConfig& config = attacker.currentEgg->Config();
-    const int amount = attacker.currentEgg->AOE();
-    const std::vector<int> safe = payload.SafeSlotIds ? *payload.SafeSlotIds : std::vector<int>{};
-    const auto canBeHit = [&safe](const DuelBoardSlotView& slot) {
-        return slot.HasEgg() && slot.activeSkillsCounter.GetOr(DuelSkill::PhantomVeil, 0) == 0 &&
-            std::ranges::find(safe, slot.uniqueId) == safe.end();
-    };
-    const DuelsVulnerableEggAlgo algo =
-        attacker.overrideSTG != DuelsVulnerableEggAlgo::None ? attacker.overrideSTG : config.STG;
-    const std::vector<DuelBoardSlotView*> targets = targetBoard.GetVulnerableEgg(amount, canBeHit, algo);
-    const double factor = payload.IsEnemy ? _data->enemyDamageFactor : _data->damageFactor;
-    std::vector<Ref<DuelBoardSlotView>> held(targets.begin(), targets.end());
-    const Ref<DuelBoardSlotView> attackerRef = payload.Attacker;
-    for (const auto& target : held)
-        if (target && attackerRef)
-            target->OnBeenAttacked(*attackerRef, factor * payload.TotalDMG, DuelDamageTooltipType::Normal);
-}
-
-void DuelsService::OnBrawlixSkillActivated(const BrawlixSkillActivationPayload& payload)
-{
-    if (!_data || !payload.Source || !payload.Source->currentEgg)
-        return;
-    IDuelSkillManager* manager = Configuration.GetSkillManager(payload.Source->currentEgg->Config().Skill);
-    if (!manager)
-        return;
-    const DuelOwnerData& side = payload.Source->enemySlot ? _data->enemyOwnerData : _data->playerOwnerData;
-    manager->Activate(side, *payload.Source, [this, payload] { return GetTargets(payload); });
-}
-
-std::vector<DuelBoardSlotView*> DuelsService::GetTargets(const BrawlixSkillActivationPayload& payload)
-{
-    if (!payload.Source || !payload.Source->currentEgg)
-        return {};
-    DuelBoardSlotView& source = *payload.Source;
-    const IDuelSkillManager* manager = Configuration.GetSkillManager(source.currentEgg->Config().Skill);
-    if (!manager)
-        return {};
-    switch (manager->TargetType()) {
-    case SkillTargetType::Self: return {&source};
-    case SkillTargetType::External: return {};
-    case SkillTargetType::Team:
-    case SkillTargetType::Enemies: {
-        const bool enemyBoard = manager->TargetType() == SkillTargetType::Team ? source.enemySlot : !source.enemySlot;
-        return Board(enemyBoard)
-            .GetVulnerableEgg(
-                manager->Targets(source.currentEgg->State.stars),
-                [manager](const DuelBoardSlotView& slot) { return manager->Filter(slot); }, manager->LookupAlgo());
-    }
-    }
-    return {};
-}
-
-void DuelsService::OnDamageDealt(const DamageDealtPayload& payload)
-{
-    if (_data && payload.Source == DuelSource::Player)
-        _data->totalDamageDealt += payload.TotalDamage;
-}
-
-void DuelsService::OnGenerateExternalMana(const GenerateExternalManaPayload& payload)
-{
-    if (!_data)
-        return;
-    if (payload.Source == DuelSource::Player)
-        GainMana(payload.Amount);
-    else
-        _data->enemyCurrentMana += payload.Amount;
-}
-
-// --- Boosters
-
-void DuelsService::OnBoostersTabClicked()
-{
-    _screen->boosterContainer->SetActive(!_screen->boosterContainer->IsActive());
-}
-
-void DuelsService::UseBooster(DuelBoosterType booster)
-{
-    // A booster is for a duel that is being fought, not for one that is ending.
-    if (!_data || !_data->duelIsActive)
-        return;
-    const DuelBoosterConfigData* row = Configuration.boostersConfig.Find(booster);
-    if (!row)
-        return;
-    Ref<DuelBoosterView> button;
-    for (const auto& view : _dynamicBoosters)
-        if (view && view->Data.Type == booster) {
-            button = view;
-            break;
-        }
-
-    const int owned = Data().GetBoosterAmount(booster);
-    ItemState note = ItemState::CreateItem(ItemType::Gems, -row->GemCost);
-    if (owned <= 0) {
-        if (!note.ItCanBeUse()) {
-            _notificationService->NotifyMessage({"Not enough gems!", ToastColor::Failure});
-            return;
-        }
-        note.Use();
-    } else {
-        Data().SetBoosterAmount(booster, owned - 1);
-        note = ItemState::CreateItem(ParseEnum<ItemType>(NameOf(booster)).value(), -1);
-    }
-    if (button)
-        SignalBus::Get<NotifyRewardSignal>().Invoke({Ref<Node>(button->Icon()), note.SpriteId(), note.amount, 0.85f});
-
-    switch (booster) {
-    case DuelBoosterType::DamageBooster:
-        UseDamageBooster(false).Forget();
-        SignalBus::Get<DamageBoosterUsedSignal>().Invoke();
-        break;
-    case DuelBoosterType::TimerBooster:
-        UseTimerBooster(false);
-        SignalBus::Get<TimerBoosterUsedSignal>().Invoke();
-        break;
-    case DuelBoosterType::ManaBooster:
-        UseManaBooster(false);
-        SignalBus::Get<ManaBoosterUsedSignal>().Invoke();
-        break;
-    case DuelBoosterType::ExperienceBooster:
-        UseExperienceBooster(false).Forget();
-        SignalBus::Get<ExperienceBoosterUsedSignal>().Invoke();
-        break;
-    }
-    _analyticsService->Send(AnalyticEvent::BoosterUsed, {{"type", NameOf(booster)}});
-    SignalBus::Get<BoosterUsedSignal>().Invoke(booster);
-}
-
-void DuelsService::ApplyBoosterCooldown(DuelBoosterType booster, bool isEnemy)
-{
-    const DuelBoosterConfigData* row = Configuration.boostersConfig.Find(booster);
-    _data->BoostersCooldown(isEnemy)[booster] = row ? float(row->Cooldown) : 0.0f;
-}
-
-void DuelsService::UseTimerBooster(bool isEnemy)
-{
-    ApplyBoosterCooldown(DuelBoosterType::TimerBooster, isEnemy);
-    const float effect = Configuration.boostersConfig.At(DuelBoosterType::TimerBooster).Effect;
-    _screen->TimerToolTipContainer->Add(ToolTip::Make()).InitializeTimeAdded(int(effect), isEnemy, ParentWidth);
-    _data->timeLeft += effect;
-}
-
-void DuelsService::UseManaBooster(bool isEnemy)
-{
-    ApplyBoosterCooldown(DuelBoosterType::ManaBooster, isEnemy);
-    const int amount = int(Configuration.boostersConfig.At(DuelBoosterType::ManaBooster).Effect);
-    if (isEnemy)
-        _data->enemyCurrentMana += amount;
-    else
-        GainMana(amount);
-}
-
-Task<> DuelsService::UseDamageBooster(bool isEnemy)
-{
-    ApplyBoosterCooldown(DuelBoosterType::DamageBooster, isEnemy);
-    const DuelBoosterConfigData row = Configuration.boostersConfig.At(DuelBoosterType::DamageBooster);
-    // The factor that was multiplied in is divided out again, whatever the settings say by then.
-    const double effect = row.Effect;
-    _data->DamageFactor(isEnemy) *= effect;
-    const std::uint64_t duel = _duelNumber;
-    co_await DuelsTask::Delay(DuelsTimespan::FromSeconds(row.Cooldown));
-    if (IsCurrent(duel))
-        _data->DamageFactor(isEnemy) /= effect;
-}
-
-Task<> DuelsService::UseExperienceBooster(bool isEnemy)
-{
-    ApplyBoosterCooldown(DuelBoosterType::ExperienceBooster, isEnemy);
-    const DuelBoosterConfigData row = Configuration.boostersConfig.At(DuelBoosterType::ExperienceBooster);
-    const Decimal effect(double(row.Effect));
-    _data->ExpFactor(isEnemy) *= effect;
-    const std::uint64_t duel = _duelNumber;
-    co_await DuelsTask::Delay(DuelsTimespan::FromSeconds(row.Cooldown));
-    if (IsCurrent(duel))
-        _data->ExpFactor(isEnemy) /= effect;
-}
-
-// --- The simulated opponents
-
-bool DuelsService::PlaceEnemyEgg(const Eggs::EggInfo& egg, Decimal cost)
-{
-    DuelBoardView& board = *_screen->enemyBoard;
-    if (!(_data->enemyCurrentMana > cost) || board.IsFullBoard())
-        return false;
-    const auto [row, col] = DuelUtils::GetTargetPositionAlgo(board, egg.State.id);
-    if (row == -1 || col == -1)
-        return false;
-    _data->enemyCurrentMana -= cost;
-    board.AutoSummon(egg, row, col, Configuration.SkillChargeDuration(egg.Config().Skill, egg.State.stars), 0);
-    return true;
-}
-
-Task<> DuelsService::TrySimulateEnemyStrategy()
-{
-    const std::uint64_t duel = _duelNumber;
-    const CancellationToken token = cancellationTokenSource->Token();
-    bool isReady = false;
-    while (IsCurrent(duel) && _data->currentMode == DuelMode::PVP && !_data->enemyActiveEggs.empty()) {
-        const Eggs::EggInfo egg = _data->DrawEgg(true);
-        const Decimal cost = egg.Config().ManaRequire * _data->enemyDropPriceFactor +
-            Decimal(Configuration.manaRequireToSummon) * _data->enemySummonPriceFactor;
-        const bool canPay = _data->enemyCurrentMana > cost && !_screen->enemyBoard->IsFullBoard();
-        if (canPay)
-            PlaceEnemyEgg(egg, cost);
-        else if (!std::exchange(isReady, true))
-            SignalBus::Get<EnemyReadySignal>().Invoke();
-        co_await Engine::Delay(ArenaStepSeconds, token);
-    }
-}
-
-Task<> DuelsService::TrySimulateFarmStrategy()
-{
-    const std::uint64_t duel = _duelNumber;
-    const CancellationToken token = cancellationTokenSource->Token();
-    bool isReady = false;
-    while (IsCurrent(duel) && _data->currentMode == DuelMode::Farm && !_data->enemyActiveEggs.empty()) {
-        const Eggs::EggInfo egg = ListExtensions::Random(_data->enemyActiveEggs).Clone();
-        // A pass that cannot place counts as one that found the mana or the board exhausted, so the opening ends.
-        if (!PlaceEnemyEgg(egg, 1) && !std::exchange(isReady, true))
-            SignalBus::Get<EnemyReadySignal>().Invoke();
-        if (isReady)
-            co_await Engine::Delay(FarmStepSeconds, token);
-    }
-}
-
-void DuelsService::OnEnemyReady()
-{
-    if (_data)
-        _data->isEnemyReady = true;
-}
-
-// --- Deaths and the end
-
-void DuelsService::OnEggDied(const BrawlixDiedPayload& payload)
-{
-    if (!_data)
-        return;
-    if (payload.IsEnemy) {
-        SignalBus::Get<EnemyEggDiedSignal>().Invoke();
-        ++_data->totalKilledEggs;
-    }
-    RunEggDiedAnimation(payload).Forget();
-    if (!_data || !_data->duelIsActive)
-        return;
-    if (!payload.IsEnemy && _data->currentMode == DuelMode::PVP && _screen->playerBoard->IsEmptyBoard())
-        DeactivateDuel(false, "clear").Forget();
-    if (payload.IsEnemy && _screen->enemyBoard->IsEmptyBoard())
-        DeactivateDuel(true, "clear").Forget();
-}
-
-Task<> DuelsService::RunEggDiedAnimation(BrawlixDiedPayload payload)
-{
-    const std::uint64_t duel = _duelNumber;
-    const Ref<DuelBoardSlotView> dead = payload.Slot;
-    const ScopeGuard hideEffect([dead] {
-        if (dead)
-            dead->ShowDiedEffect(false);
-    });
-    const DuelsNamespace& stats = Data();
-    const Decimal bonus = 1 + Decimal(stats.ExpDropBonus) / 100;
-    const Ref<Node> killer = payload.Attacker ? Ref<Node>(*payload.Attacker) : Ref<Node>(payload.Slot.Get());
-    if (payload.IsEnemy) {
-        double amount = (Decimal(Configuration.EnemyExpGained) * _data->expFactor * bonus).ToInt();
-        if (_data->currentMode == DuelMode::Farm)
-            amount *= ServiceLocator::Get<Farm::FarmService>().Configuration.ExpFactor;
-        _data->totalCollectdExp += amount;
-        auto& collection = Player()->GetNamespace<Eggs::CollectionNamespace>();
-        if (Eggs::EggInfo* egg = collection.Eggs.Find(payload.AttackerEggId)) {
-            egg->State.exp += std::int64_t(amount);
-            int levels = 0;
-            egg->TryLevelUp(levels);
-        }
-        for (auto& item : Player()->GetNamespace<Equipments::EquipmentsNamespace>().EquippedItems) {
-            item.Exp += std::int64_t(amount);
-            item.TryLevelUp();
-        }
-        _notificationService->NotifyReward(killer, GameSprite::Exp, amount, 0, 1);
-        if (_data->currentMode == DuelMode::PVE || _data->currentMode == DuelMode::PVP) {
-            using Tournaments::TournamentActionType;
-            const auto action =
-                _data->currentMode == DuelMode::PVE ? TournamentActionType::PVEKill : TournamentActionType::PVPKill;
-            const auto points = ServiceLocator::Get<Tournaments::TournamentService>().DoAction(action);
-            for (std::size_t k = 0; k < points.size(); ++k)
-                _notificationService->NotifyReward(killer, points[k].SpriteId(), points[k].amount, float(k + 1), 1);
-        }
-    } else {
-        const double amount = (Decimal(Configuration.EnemyExpGained) * _data->enemyExpFactor * bonus).ToInt();
-        _notificationService->NotifyReward(killer, GameSprite::Exp, amount, 0, 1);
-    }
-
-    co_await DuelsTask::Delay(0.3);
-    if (dead)
-        dead->ShowDiedEffect(true);
-    KGVibration::Vibrate();
-    Task<> settle = ToTask(DuelsTask::Delay(0.9));
-
-    if (payload.IsEnemy && dead) {
-        double gold =
-            DuelUtils::ComputeDrop(ItemType::Gold, Data().Progression.Progress, 1) * (1 + Data().GoldDropBonus / 100);
-        if (_data->currentMode == DuelMode::Farm)
-            gold *= ServiceLocator::Get<Farm::FarmService>().Configuration.GoldFactor;
-        _notificationService->NotifyReward(Ref<Node>(*dead), GameSprite::Gold, gold, 0, 1);
-        _data->totalCollectdGold += gold;
-        co_await dead->ActivateCoinsAnimation(Ref<Node>(*_screen->GoldContainer), int(gold));
-        // Coins that land after the end are in the rewards list already.
-        if (!IsCurrent(duel))
-            co_return;
-        ItemState::CreateItem(ItemType::Gold, gold).Use();
-        _grantedKillGold += gold;
-        _screen->goldText->SetText(KGFormatUtils::FormatCurrency(_grantedKillGold, 1));
-    }
-    co_await settle;
-}
-
-void DuelsService::OnWin(const std::string& source)
-{
-    DeactivateDuel(true, source).Forget();
-}
-
-void DuelsService::OnLose(const std::string& source)
-{
-    DeactivateDuel(false, source).Forget();
-}
-
-Task<> DuelsService::DeactivateDuel(bool win, std::string source)
-{
-    // The first end decides: a quit during the victory pause does not turn the win into a defeat.
-    if (!_data || std::exchange(_endStarted, true))
-        co_return;
-    const std::uint64_t duel = _duelNumber;
-    DuelData& data = *_data;
-    data.duelIsActive = false;
-    SyncClock();
-    _screen->pausePopUp->SetActive(false);
-    _analyticsService->Send(AnalyticEvent::LevelEvent,
-        {{"progression", ToJson(Data().Progression)}, {"source", source},
-            {"total_enemies_killed", data.totalKilledEggs}, {"status", win ? "win" : "lose"},
-            {"time_left", int(data.timeLeft)}, {"mode", NameOf(data.currentMode)}});
-
-    if (win)
-        co_await Engine::Delay(VictoryPauseSeconds, cancellationTokenSource->Token());
-    if (!IsCurrent(duel))
-        co_return;
-
-    const DuelMode mode = _data->currentMode;
-    if (win && mode == DuelMode::PVE) {
-        ServiceLocator::Get<LiveOpsService>().AddScore("Leaderboard", 1);
-        _progressBarService->ClaimPoints(NameOf(ProgressBarEventType::Duels), 1);
-        DuelProgressData& progress = Data().Progression;
-        if (progress.Wave() == Configuration.WavesPerStage)
-            progress.IsWaitingForNextStage = true;
-        else
-            ++progress.Progress;
-    }
-
-    std::vector<ItemState> rewards;
-    if (mode == DuelMode::PVE && win)
-        rewards.push_back(ItemState::CreateItem(ItemType::SeasonPassTicket, 1));
-    if (mode == DuelMode::PVP)
-        rewards.push_back(ItemState::CreateItem(ItemType::ArenaTrophy, win ? 10 : 3));
-
-    Items::RewardsReceivedPopUpViewArgs args;
-    if (mode != DuelMode::WorldBoss) {
-        // The kills' gold is granted again in the list, which shows all that the duel earned.
-        const double gold = std::max(1.0, _data->totalCollectdGold);
-        if (_grantedKillGold > 0)
-            args.SettledWithGrant.push_back(ItemState::CreateItem(ItemType::Gold, -_grantedKillGold));
-        rewards.push_back(ItemState::CreateItem(ItemType::Gold, gold));
-    }
-    if (_data->totalCollectdExp > 0)
-        rewards.push_back(ItemState::CreateItem(ItemType::Exp, _data->totalCollectdExp));
-    if ((mode == DuelMode::PVE || mode == DuelMode::PVP) && ServiceLocator::Get<Clans::ClanService>().GetMyClan())
-        rewards.push_back(ItemState::CreateItem(ItemType::ClanXP, Configuration.EnemyExpGained));
-
-    args.Rewards = std::move(rewards);
-    if (mode == DuelMode::Farm) {
-        args.Title = "Farm Summary";
-        args.ContextType = Items::RewardsContextType::FarmFinished;
-        _popUpService->Open<Items::RewardsReceivedPopUpView>(args);
-    } else if (mode == DuelMode::WorldBoss) {
-        if (win)
-            _popUpService->Open<EndEventPopUp>();
-    } else {
-        args.Title = win ? "VICTORY" : "DEFEAT";
-        args.ContextType = win ? Items::RewardsContextType::DuelVictory : Items::RewardsContextType::DuelLose;
-        _popUpService->Open<Items::RewardsReceivedPopUpView>(args);
-    }
-
-    SignalBus::Get<DuelCompletedSignal>().Invoke({mode, win});
-    SignalBus::Get<ReplicateStateToBackendSignal>().Invoke("battle_finished");
-    QuitDuels();
-}
-
-void DuelsService::QuitDuels()
-{
-    // The boss's score is the damage of every fight against it, won, lost or given up.
-    if (_data && _data->currentMode == DuelMode::WorldBoss)
-        ServiceLocator::Get<WorldBoss::WorldBossService>().AddScore(_data->totalDamageDealt);
-    CancelDuel();
-    _screen->pausePopUp->SetActive(false);
-    _screen->enemyBoard->DeactivateBoard();
-    _screen->playerBoard->DeactivateBoard();
-    _screen->holderView->Initialize(Configuration.holderUnlockRequires);
-    _data.reset();
-    SyncClock();
-    _endStarted = false;
-    _homeService->EnterHome(false);
-    ShowCurrentStage();
-}
-
-void DuelsService::CancelDuel()
-{
-    if (cancellationTokenSource) {
-        cancellationTokenSource->Cancel();
-        cancellationTokenSource.reset();
-    }
-}
-
-void DuelsService::CompleteStage()
-{
-    if (!Player() || !Data().Progression.IsWaitingForNextStage)
-        return;
-    CompleteStageAsync().Forget();
-}
-
-Task<> DuelsService::CompleteStageAsync()
-{
-    DuelProgressData& progress = Data().Progression;
-    ++progress.Progress;
-    progress.IsWaitingForNextStage = false;
-    _progressBarService->ResetEvent(ProgressBarEventType::Duels);
-    SignalBus::Get<ClearProgressBarCacheSignal>().Invoke(NameOf(ProgressBarEventType::Duels));
-
-    SignalAwaiter<ShowTransitionScreenEndedSignal> covered;
-    SignalBus::Get<ShowTransitionScreenSignal>().Invoke(TransitionScreenType::StageCompleted);
-    SignalBus::Get<ReplicateStateToBackendSignal>().Invoke("duel_stage_completed");
-    co_await covered.AwaitSignalAsync();
-    ShowCurrentStage();
 }
 
 } // namespace Duels

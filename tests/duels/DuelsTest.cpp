@@ -131,6 +131,18 @@ TEST_F(DuelsTest, TheClockRunningOutLosesTheDuelAtAnySpeed)
     EXPECT_EQ(Duels().Data().Progression.Progress, 200);
 }
 
+TEST_F(DuelsTest, ADuelLeftWhileItsStartButtonGoesLeavesNothingWaiting)
+{
+    Play(R"(tap enterButton
+        until summonButton 10
+        tap summonButton
+        drag HolderItem0 playerBoard/Slot02
+        tap startButtonFace)");
+    Duels().OnLose("quit");
+    Play("until \"DEFEAT\" 5\nwait 1");
+    EXPECT_EQ(Duels().Duel(), nullptr);
+}
+
 TEST_F(DuelsTest, AQuitDuringTheVictoryPauseKeepsTheWin)
 {
     Fight();

@@ -46,9 +46,13 @@ void DuelsScreenView::Build()
 {
     Add(kit::Backdrop("scenery/duel-meadow").Bind(background));
 
-    // The top bar.
+    // The boards, with the river between them.
+    Add(Placed(Make<DuelBoardView>(true).Size(956, 622).Named("enemyBoard").Bind(enemyBoard), 62, 180));
+    Add(Guided(Placed(Make<DuelBoardView>(false).Size(956, 622).Named("playerBoard").Bind(playerBoard), 62, 894),
+        {{Tutorials::TutorialId::FirstLevel, false, {{1}}}, {Tutorials::TutorialId::StartBattle, false, {{1}}}}));
+    // The top bar, over the boards: the world boss stands tall enough to reach it.
     Add(Placed(kit::IconButton("ui/pause").Bind(pauseButton), 22, 24));
-    Add(Placed(kit::Title("Stage 1").FontSize(60).Bind(levelText), 186, 18));
+    Add(Placed(kit::Title("Stage 1").FontSize(60).Width(276).Bind(levelText), 186, 18));
     Add(Placed(kit::Counter(kit::Icon("ui/gold", 48), kit::LightNumber("0").FontSize(36).Bind(goldText))
                    .Height(58)
                    .Bind(GoldContainer),
@@ -69,10 +73,6 @@ void DuelsScreenView::Build()
                    .With(kit::Label("x1").At(Anchor::Bottom, {0, -6}).Bind(battleSpeedText)),
         928, 24));
 
-    // The boards, with the river between them.
-    Add(Placed(Make<DuelBoardView>(true).Size(956, 622).Named("enemyBoard").Bind(enemyBoard), 62, 180));
-    Add(Guided(Placed(Make<DuelBoardView>(false).Size(956, 622).Named("playerBoard").Bind(playerBoard), 62, 894),
-        {{Tutorials::TutorialId::FirstLevel, false, {{1}}}, {Tutorials::TutorialId::StartBattle, false, {{1}}}}));
     Add(Make<Box>(kit::Raised(kit::Palettes::Danger, kit::Radius::Round))
             .Size(124, 84)
             .At(Anchor::Top, {0, 806})

@@ -28,16 +28,13 @@ SlotEffect Burn(Slot& source, double factor, int seconds, SkillBinding binding)
 
 DUEL_SKILL_MANAGER(FlameBurst, Enemies, Closer) {
 public:
-    std::string Description(int rank) const override
-    {
-        return Describe(rank, Config().damageFactorPerRank);
-    } // namespace
+    std::string Description(int rank) const override { return Describe(rank, Config().damageFactorPerRank); }
     bool Filter(const Slot& slot) const override { return EggNotVeiled(slot); }
     void Activate(const DuelOwnerData&, Slot& source, TargetFinder targets) override
     {
         HitEachTarget(source, targets, &Record::damageFactorPerRank);
     }
-}; // namespace Duels
+};
 
 DUEL_SKILL_MANAGER(MeteorVolley, Enemies, Closer) {
 public:

@@ -32,12 +32,12 @@ SlotEffect Freeze(double seconds)
 
 DUEL_SKILL_MANAGER(FrozenLock, Enemies, Random) {
 public:
-    std::string Description(int rank) const override { return Describe(rank, Config().durationPerRank); } // namespace
+    std::string Description(int rank) const override { return Describe(rank, Config().durationPerRank); }
     void Activate(const DuelOwnerData&, Slot& source, TargetFinder targets) override
     {
         OnEachTarget(source, targets, [this](Slot&, int rank) { return Freeze(Duration(rank)); });
     }
-}; // namespace Duels
+};
 
 DUEL_SKILL_MANAGER(AbsoluteFreeze, Enemies, Random) {
 public:

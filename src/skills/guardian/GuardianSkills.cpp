@@ -44,7 +44,7 @@ public:
     std::string Description(int rank) const override
     {
         return Describe(rank, Config().reduceDamagePerRank, Config().durationPerRank);
-    } // namespace
+    }
     void Activate(const DuelOwnerData&, Slot& source, TargetFinder targets) override
     {
         OnEachTarget(source, targets, [this](Slot&, int rank) {
@@ -52,7 +52,7 @@ public:
                 SkillLook::Shielded);
         });
     }
-}; // namespace Duels
+};
 
 DUEL_SKILL_MANAGER(HealingSurge, Self, Closer) {
 public:

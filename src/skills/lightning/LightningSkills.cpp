@@ -50,7 +50,7 @@ public:
     std::string Description(int rank) const override
     {
         return Describe(rank, Config().targetsPerRank, Config().damageFactorPerRank);
-    } // namespace
+    }
     int Targets(int rank) const override { return At(&Record::targetsPerRank, rank); }
     bool Filter(const Slot& slot) const override { return slot.HasEgg() && NotVeiled(slot) && IsElectric(slot); }
     void Activate(const DuelOwnerData&, Slot& source, TargetFinder targets) override
@@ -61,7 +61,7 @@ public:
             return StormHit(Ref<Slot>(source), [factor](Slot& target) { return target.TotalDamage() * factor; }, 1);
         });
     }
-}; // namespace Duels
+};
 
 DUEL_SKILL_MANAGER(RowStorm, Enemies, Random) {
 public:

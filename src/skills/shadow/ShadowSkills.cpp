@@ -49,7 +49,7 @@ public:
     std::string Description(int rank) const override
     {
         return Describe(rank, Config().initialHealthFactorPerRank, Config().initialDamageFactorPerRank);
-    } // namespace
+    }
     int Targets(int) const override { return 20; }
     bool Filter(const Slot&) const override { return true; }
     void Activate(const DuelOwnerData&, Slot& source, TargetFinder targets) override
@@ -77,7 +77,7 @@ public:
                 .seconds = 1.5,
                 .binding = SkillBinding::Duel});
     }
-}; // namespace Duels
+};
 
 // Named as it stands: the caster's own summons change, by a factor that the settings keep above 1.
 DUEL_SKILL_MANAGER(SummonWeakness, External, None) {
