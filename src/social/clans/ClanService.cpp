@@ -241,16 +241,16 @@ Task<std::optional<std::string>> TextOf(Task<std::string> posting)
 } // namespace
 
 Task<std::optional<ClanResponsePayload>> ClanService::Send(const IHttpRequest& request, Retry retry, int world,
-    bool failedPostToast)
+    bool failedPostToast, std::function<void()> onPosted)
 {
     // The request is read here, before anything waits.
     if (retry == Retry::UntilPosted)
-        return Read(TextOf(_httpService->PostUntilSuccess(request)), world, failedPostToast);
-    return Read(TextOf(_httpService->Post(request)), world, failedPostToast);
+        return Read(TextOf(_httpService->PostUntilSuccess(request)), world, failedPostToast, std::move(onPosted));
+    return Read(TextOf(_httpService->Post(request)), world, failedPostToast, std::move(onPosted));
 }
 
 Task<std::optional<ClanResponsePayload>> ClanService::Read(Task<std::optional<std::string>> posting, int world,
-    bool failedPostToast)
+    bool failedPostToast, std::function<void()> onPosted)
 {
     const std::optional<std::string> answer = co_await std::move(posting);
     if (IsStale(world))
@@ -260,6 +260,8 @@ Task<std::optional<ClanResponsePayload>> ClanService::Read(Task<std::optional<st
             _notificationService->NotifyMessage({SomethingWentWrong, ToastColor::Failure});
         co_return std::nullopt;
     }
+    if (onPosted)
+        onPosted();
 
     // What can't be read, or a success without its table, is a failure: it must neither charge nor wipe anything.
     std::optional<ClanResponsePayload> response = KGJsonConvert::TryDeserializeObject<ClanResponsePayload>(*answer);
@@ -486,8 +488,9 @@ Task<std::optional<std::string>> AskKeyboard(Platform::KeyboardRequest request)
 
 } // namespace
 
+// The edit is reported once the backend has it, whatever it answers.
 Task<> ClanService::SendRequirements(std::string source, std::optional<std::string> description, int levelRequire,
-    bool isOpen)
+    bool isOpen, std::string action, JsonObject more)
 {
     const auto clan = GetMyClan();
     if (!clan)
@@ -496,7 +499,8 @@ Task<> ClanService::SendRequirements(std::string source, std::optional<std::stri
     const ScreenLoader loader(source);
     const SetClanRequirementsRequest request(
         {me.world, clan->Name, std::move(description), me.userId, levelRequire, isOpen});
-    if (co_await Send(request, Retry::Never, me.world))
+    const auto report = [this, action = std::move(action), more = std::move(more)] { Analytics(action, more); };
+    if (co_await Send(request, Retry::Never, me.world, false, report))
         OpenClanInfo();
 }
 
@@ -518,8 +522,8 @@ Task<> ClanService::EditDescription()
         if (!checked.IsPassedProfanity) {
             _notificationService->NotifyMessage({Inappropriate, ToastColor::Failure});
         } else {
-            Analytics("set_clan_description", {{"new_description", *text}});
-            co_await SendRequirements("edit_clan_description", *text, clan->LevelRequire, clan->IsOpen);
+            co_await SendRequirements("edit_clan_description", *text, clan->LevelRequire, clan->IsOpen,
+                "set_clan_description", {{"new_description", *text}});
         }
     }
     if (!IsStale(world) && _view->clanInfoContainer->IsActive())
@@ -538,8 +542,8 @@ Task<> ClanService::EditLevelRequired()
     const std::optional<int> level = text ? ParseWholeNumber(Ascii::Trim(*text)) : std::nullopt;
     if (IsStale(world) || !level || *level < 0)
         co_return;
-    Analytics("set_clan_level_required", {{"new_level_require", *level}});
-    co_await SendRequirements("edit_clan_level_required", clan->Description, *level, clan->IsOpen);
+    co_await SendRequirements("edit_clan_level_required", clan->Description, *level, clan->IsOpen,
+        "set_clan_level_required", {{"new_level_require", *level}});
 }
 
 Task<> ClanService::SwitchClanType()
@@ -547,8 +551,8 @@ Task<> ClanService::SwitchClanType()
     const auto clan = GetMyClan();
     if (!clan)
         co_return;
-    Analytics("set_clan_type", {{"new_clan_type", clan->IsOpen ? "Closed" : "Opened"}});
-    co_await SendRequirements("switch_clan_type", clan->Description, clan->LevelRequire, !clan->IsOpen);
+    co_await SendRequirements("switch_clan_type", clan->Description, clan->LevelRequire, !clan->IsOpen, "set_clan_type",
+        {{"new_clan_type", clan->IsOpen ? "Closed" : "Opened"}});
 }
 
 Task<> ClanService::AddClanXP(int xp)

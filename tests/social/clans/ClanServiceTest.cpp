@@ -5,6 +5,7 @@
 #include "engine/Runtime.h"
 #include "platform/Keyboard.h"
 #include "player/accounts/UserService.h"
+#include "player/analytics/AnalyticsService.h"
 #include "player/liveops/LiveOpsService.h"
 #include "player/record/CoreCurrencyNamespace.h"
 #include "player/record/KGPlayer.h"
@@ -149,6 +150,27 @@ TEST_F(ClanServiceTest, WhatTheDeviceTurnsDownIsNeverSent)
     Finish(std::move(edit));
     EXPECT_EQ(Clans().GetMyClan()->LevelRequire, 7);
     EXPECT_EQ(line.Sent("SetClanRequirements").back().At("Description"), "") << "the rest as it was";
+}
+
+TEST_F(ClanServiceTest, ARequirementEditIsReportedOnceTheBackendHasIt)
+{
+    Finish(Clans().JoinClan("Sunny Side", true));
+    ASSERT_NE(Clans().GetMyClan(), nullptr);
+    auto& analytics = Get<AnalyticsService>();
+    const auto reported = [&] {
+        analytics.PushAnalytics();
+        game.Step(2);
+        return std::ranges::count_if(line.Sent("SendAnalytics"),
+            [](const Json& batch) { return batch.ToString().find("set_clan_type") != std::string::npos; });
+    };
+
+    line.On("SetClanRequirements", [](const auto&) { return HttpReply::Fail(); });
+    Finish(Clans().SwitchClanType());
+    EXPECT_EQ(reported(), 0) << "never reached the backend";
+
+    line.Answer("SetClanRequirements", R"({"status": "Failed", "reason": "Only the leader can do that"})");
+    Finish(Clans().SwitchClanType());
+    EXPECT_EQ(reported(), 1) << "reached it, and was turned down there";
 }
 
 TEST_F(ClanServiceTest, ARankingRowShowsTheRewardOfItsRankOnly)
