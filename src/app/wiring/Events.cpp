@@ -51,7 +51,7 @@ void WireEvents(Scene& scene)
     auto& store = scene.AddService<Store::StoreService>(storeView);
     scene.popUpService->Register<Store::PurchaseConfirmPopUp>();
     using enum ButtonID;
-    for (const ButtonID button : {OpenStore, OpenStoreOffers, OpenDailyOffers})
+    for (const ButtonID button : {OpenStore, OpenStoreOffers, OpenDailyOffers, OpenArenaStoreOffers})
         scene.OnButton(button, [&store] { store.OpenStore(); });
     scene.OnButton(OpenGoldOffers, [&store] { store.OpenStoreAt(Store::StoreItemCategory::GoldPacks).Forget(); });
     scene.OnButton(OpenGemsOffers, [&store] { store.OpenStoreAt(Store::StoreItemCategory::GemsPacks).Forget(); });
