@@ -34,6 +34,7 @@
 #include "ui/home/HomeService.h"
 #include "ui/home/HomeSignals.h"
 #include "ui/kit/Kit.h"
+#include "ui/kit/ReelScrollView.h"
 #include "ui/loader/ScreenCover.h"
 #include "ui/notifications/NotificationService.h"
 #include "ui/rewards/KGRewardView.h"
@@ -48,6 +49,7 @@ namespace Clans {
 namespace {
 
 constexpr std::string_view RankingDomain = "Leaderboard";
+constexpr float ClanRowGap = 10;
 const std::string SomethingWentWrong = "Something went wrong...";
 const std::string Inappropriate = "Inappropriate language is not allowed";
 
@@ -609,7 +611,6 @@ std::vector<std::string> ClanService::FindClans(std::string_view search) const
     return found;
 }
 
-// The clan list has few enough rows to be built whole.
 void ClanService::OpenLeaderboard()
 {
     _view->CloseAllContainers();
@@ -626,11 +627,13 @@ void ClanService::OpenLeaderboard()
 void ClanService::SearchClan()
 {
     _sortedClansByKey = FindClans(_view->enterClanName->GetText());
-    _view->leaderboardContent->DestroyChildren();
-    for (int rank = 1; rank <= GetAmountOfFilteredClans(); ++rank)
-        _view->leaderboardContent->Add(Make<Widgets::ClanTile>()).Initialize(*GetFilterClanByRank(rank), rank);
+    kit::ReelScrollView& list = *_view->leaderboard;
+    list.Reset();
+    list.itemSize = Widgets::ClanTile::Height + ClanRowGap;
+    list.totalNumberItem = GetAmountOfFilteredClans();
+    list.rowTemplate = []() -> Element<kit::ReelBaseItem> { return Make<Widgets::ClanTile>(); };
+    list.Setup(0, {}, nullptr, nullptr, nullptr, 0, GameSprite::None);
     _view->noClansFound->SetActive(GetAmountOfFilteredClans() == 0);
-    _view->leaderboard->SetOffset(0);
 }
 
 void ClanService::OpenClanCreation()

@@ -14,6 +14,7 @@
 #include "player/worlds/WorldsService.h"
 #include "shell/links/SocialService.h"
 #include "social/clans/view/ClanWidgets.h"
+#include "social/leaderboard/view/ClanRankTile.h"
 #include "social/mailbox/MailBoxService.h"
 #include "support/BackendLine.h"
 #include "support/GameTest.h"
@@ -64,7 +65,7 @@ TEST_F(ClanServiceTest, TheLevelCurveNeedsAtLeastAPointALevel)
 TEST_F(ClanServiceTest, AnAnswerThatCantBeReadChargesNothingAndKeepsTheTable)
 {
     Play(R"(tap ClanTab
-        until ClanTile
+        until leaderboard/item_0
         tap createClanButton
         tap createClanNameField
         type "Owls")");
@@ -125,7 +126,7 @@ TEST_F(ClanServiceTest, AWorldSwitchForgetsTheClansAndTheMailOfTheLastWorld)
 TEST_F(ClanServiceTest, WhatTheDeviceTurnsDownIsNeverSent)
 {
     Play(R"(tap ClanTab
-        until ClanTile
+        until leaderboard/item_0
         tap createClanButton
         tap createClanNameField
         type "Owls"
@@ -150,6 +151,30 @@ TEST_F(ClanServiceTest, WhatTheDeviceTurnsDownIsNeverSent)
     Finish(std::move(edit));
     EXPECT_EQ(Clans().GetMyClan()->LevelRequire, 7);
     EXPECT_EQ(line.Sent("SetClanRequirements").back().At("Description"), "") << "the rest as it was";
+}
+
+TEST_F(ClanServiceTest, TheClanListScrollsThroughAWorldOfClansAndSearchesIt)
+{
+    ClanResponseData world;
+    for (int index = 0; index < 300; ++index) {
+        const std::string name = fmt::format("Clan {}", index);
+        world.Teams.Set(name, {.Name = name, .XP = index, .Icon = GameSprite::ClanBadge1, .IsOpen = true});
+    }
+    line.Answer("GetClans", WriteJson(world));
+    Play(R"(tap ClanTab
+        until leaderboard/item_0/"Clan 299"
+        scroll leaderboard 60000
+        wait 0.5
+        expect leaderboard/item_299/"Clan 0"
+        tap enterClanName
+        type "clan 12"
+        tap searchClanButton
+        wait 0.5
+        expect leaderboard/item_0/"Clan 129"
+        scroll leaderboard 3000
+        wait 0.5
+        expect leaderboard/item_10/"Clan 12"
+        absent leaderboard/item_11)");
 }
 
 TEST_F(ClanServiceTest, ARequirementEditIsReportedOnceTheBackendHasIt)
@@ -179,8 +204,8 @@ TEST_F(ClanServiceTest, ARankingRowShowsTheRewardOfItsRankOnly)
     Get<LiveOpsService>().Configuration.Rewards.Set("Clans",
         {{1, 1, Items::ItemState::CreateItem(Items::ItemType::Gems, 50)}});
     for (const int rank : {1, 2}) {
-        auto tile = Make<Widgets::ClanRankTile>();
-        tile->Initialize(*Clans().GetClanByRank(rank));
+        auto tile = Make<Leaderboard::ClanRankTile>();
+        tile->Initialize(*Clans().GetClanByRank(rank), rank);
         const Node* reward = tile->Find("rewardView");
         ASSERT_NE(reward, nullptr);
         EXPECT_EQ(reward->IsActive(), rank == 1) << rank;
