@@ -108,7 +108,13 @@ public:
     void OpenDiscord() const;
 
 private:
-    struct Identity;
+    // Who the player is, read when a flow begins, so that a world switch meanwhile shows in the answer.
+    struct Identity {
+        int world = 0;
+        std::string userId;
+        std::string hashId;
+        int level = 1;
+    };
     enum class Retry { Never, UntilPosted };
 
     void OnPlayerLoggedIn();
