@@ -161,6 +161,42 @@ TEST_F(StoreTest, TheConfirmationTellsWhatTheRewardIs)
     }
 }
 
+TEST_F(StoreTest, AnOfferForARewardTypeIsChosenByWhatItShows)
+{
+    // Global offers that start in a year are on sale already, until their end.
+    const auto offer = [](std::string id, std::vector<ItemState> shown, std::vector<ItemState> hidden = {}) {
+        Promotions::OfferData data{.EventId = id,
+            .StartDate = KGDate(2027, 12, 1),
+            .DurationInHours = 24,
+            .Rewards = std::move(shown),
+            .UnVisibleRewards = std::move(hidden)};
+        data.PopUpData.Title = id;
+        return data;
+    };
+    auto& offers = Promotions().Configuration.offers;
+    offers = {offer("gems", {Item(ItemType::Gems, 100)}),
+        offer("hidden", {Item(ItemType::Gold, 5)}, {Item(ItemType::ArenaTicket, 3)}),
+        offer("bought", {Item(ItemType::ArenaTicket, 9)}), offer("tickets", {Item(ItemType::ArenaTicket, 3)})};
+    Promotions().Data().AddPurchasedProductToRecord({"bought", Store::OfferExpiry});
+    auto& trigger = SignalBus::Get<Promotions::TriggerPromotionWithRewardTypeSignal>();
+
+    trigger.Invoke({{ItemType::ArenaTicket, ItemType::Gems}, true});
+    Play(R"(until PromotionPopUpView/"tickets"
+        tap PromotionPopUpView/closeButton
+        gone PromotionPopUpView)");
+
+    offers.pop_back();
+    trigger.Invoke({{ItemType::ArenaTicket, ItemType::Gems}, true});
+    Play(R"(until PromotionPopUpView/"gems"
+        tap PromotionPopUpView/closeButton
+        gone PromotionPopUpView)");
+
+    trigger.Invoke({{ItemType::ArenaTicket}, false});
+    Play("wait 1\nabsent PromotionPopUpView\nabsent StoreView");
+    trigger.Invoke({{ItemType::ArenaTicket}, true});
+    Play("until StoreView");
+}
+
 TEST_F(StoreTest, PromoCodesAreTakenAsTypedAndOncePerPlayer)
 {
     Promotions().Configuration.promoCodes = {{"Gift", {Item(ItemType::Gems, 10)}},

@@ -113,6 +113,13 @@ TEST_F(ReelScrollViewTest, AJumpDealsThePoolOutAgainUpToTheVeryLastEntry)
     }
     EXPECT_NE(list.RowOf(99), nullptr);
 
+    // One entry more than the pool: the jump to the end moves a row onto that entry.
+    auto& brief = MakeList(11);
+    brief.SetCurrentIndex(10);
+    EXPECT_EQ(brief.GetCurrentIndex(), 6);
+    EXPECT_THAT(Entries(brief), ElementsAreArray(Range(1, 10)));
+    ExpectRowsInPlace(brief);
+
     // With room for one row, the last entry itself comes to the top.
     auto& narrow = MakeList(100, 100, 1);
     narrow.SetCurrentIndex(99);

@@ -108,7 +108,13 @@ public:
     void OpenDiscord() const;
 
 private:
-    struct Identity;
+    // Who the player is, read when a flow begins, so that a world switch meanwhile shows in the answer.
+    struct Identity {
+        int world = 0;
+        std::string userId;
+        std::string hashId;
+        int level = 1;
+    };
     enum class Retry { Never, UntilPosted };
 
     void OnPlayerLoggedIn();
@@ -129,12 +135,14 @@ private:
 
     // Posts, reads the answer and stores its table. Null when the post failed, the answer was for another world, or
     // was not a readable success; a refusal has then been shown.
+    // onPosted runs once the backend has the request, before its answer is read.
     Task<std::optional<ClanResponsePayload>> Send(const IHttpRequest& request, Retry retry, int world,
-        bool failedPostToast = false);
+        bool failedPostToast = false, std::function<void()> onPosted = {});
     Task<std::optional<ClanResponsePayload>> Read(Task<std::optional<std::string>> posting, int world,
-        bool failedPostToast);
+        bool failedPostToast, std::function<void()> onPosted);
     Task<> SendTarget(RequestID id, std::string source, std::string target, std::string action, std::string key);
-    Task<> SendRequirements(std::string source, std::optional<std::string> description, int levelRequire, bool isOpen);
+    Task<> SendRequirements(std::string source, std::optional<std::string> description, int levelRequire, bool isOpen,
+        std::string action, JsonObject more);
     void Analytics(std::string action, JsonObject more = {});
 
     Injected<UserService> _userService{this};

@@ -174,11 +174,12 @@ bool ReelScrollView::FixFastReload(int top)
         const ReelBaseItem* row = RowOf(entry);
         return row && row->Index() == entry;
     };
-    // While scrolling one slot at a time the window runs from the top, or from one above it.
+    // While scrolling one slot at a time the window runs from the top, or from one above it; near the end, where the
+    // window stops short of the top, only a window that holds the last entry will do.
     bool isInPlace = true;
     for (int entry = start + 1; entry < start + pool - 1 && isInPlace; ++entry)
         isInPlace = inPlace(entry);
-    if (isInPlace && (inPlace(start) || inPlace(start + pool - 1)))
+    if (isInPlace && ((start == top && inPlace(start)) || inPlace(start + pool - 1)))
         return false;
 
     std::ranges::fill(arrayCurrent, nullptr);

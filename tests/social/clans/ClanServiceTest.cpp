@@ -5,6 +5,7 @@
 #include "engine/Runtime.h"
 #include "platform/Keyboard.h"
 #include "player/accounts/UserService.h"
+#include "player/analytics/AnalyticsService.h"
 #include "player/liveops/LiveOpsService.h"
 #include "player/record/CoreCurrencyNamespace.h"
 #include "player/record/KGPlayer.h"
@@ -13,6 +14,7 @@
 #include "player/worlds/WorldsService.h"
 #include "shell/links/SocialService.h"
 #include "social/clans/view/ClanWidgets.h"
+#include "social/leaderboard/view/ClanRankTile.h"
 #include "social/mailbox/MailBoxService.h"
 #include "support/BackendLine.h"
 #include "support/GameTest.h"
@@ -63,7 +65,7 @@ TEST_F(ClanServiceTest, TheLevelCurveNeedsAtLeastAPointALevel)
 TEST_F(ClanServiceTest, AnAnswerThatCantBeReadChargesNothingAndKeepsTheTable)
 {
     Play(R"(tap ClanTab
-        until ClanTile
+        until leaderboard/item_0
         tap createClanButton
         tap createClanNameField
         type "Owls")");
@@ -124,7 +126,7 @@ TEST_F(ClanServiceTest, AWorldSwitchForgetsTheClansAndTheMailOfTheLastWorld)
 TEST_F(ClanServiceTest, WhatTheDeviceTurnsDownIsNeverSent)
 {
     Play(R"(tap ClanTab
-        until ClanTile
+        until leaderboard/item_0
         tap createClanButton
         tap createClanNameField
         type "Owls"
@@ -151,14 +153,59 @@ TEST_F(ClanServiceTest, WhatTheDeviceTurnsDownIsNeverSent)
     EXPECT_EQ(line.Sent("SetClanRequirements").back().At("Description"), "") << "the rest as it was";
 }
 
+TEST_F(ClanServiceTest, TheClanListScrollsThroughAWorldOfClansAndSearchesIt)
+{
+    ClanResponseData world;
+    for (int index = 0; index < 300; ++index) {
+        const std::string name = fmt::format("Clan {}", index);
+        world.Teams.Set(name, {.Name = name, .XP = index, .Icon = GameSprite::ClanBadge1, .IsOpen = true});
+    }
+    line.Answer("GetClans", WriteJson(world));
+    Play(R"(tap ClanTab
+        until leaderboard/item_0/"Clan 299"
+        scroll leaderboard 60000
+        wait 0.5
+        expect leaderboard/item_299/"Clan 0"
+        tap enterClanName
+        type "clan 12"
+        tap searchClanButton
+        wait 0.5
+        expect leaderboard/item_0/"Clan 129"
+        scroll leaderboard 3000
+        wait 0.5
+        expect leaderboard/item_10/"Clan 12"
+        absent leaderboard/item_11)");
+}
+
+TEST_F(ClanServiceTest, ARequirementEditIsReportedOnceTheBackendHasIt)
+{
+    Finish(Clans().JoinClan("Sunny Side", true));
+    ASSERT_NE(Clans().GetMyClan(), nullptr);
+    auto& analytics = Get<AnalyticsService>();
+    const auto reported = [&] {
+        analytics.PushAnalytics();
+        game.Step(2);
+        return std::ranges::count_if(line.Sent("SendAnalytics"),
+            [](const Json& batch) { return batch.ToString().find("set_clan_type") != std::string::npos; });
+    };
+
+    line.On("SetClanRequirements", [](const auto&) { return HttpReply::Fail(); });
+    Finish(Clans().SwitchClanType());
+    EXPECT_EQ(reported(), 0) << "never reached the backend";
+
+    line.Answer("SetClanRequirements", R"({"status": "Failed", "reason": "Only the leader can do that"})");
+    Finish(Clans().SwitchClanType());
+    EXPECT_EQ(reported(), 1) << "reached it, and was turned down there";
+}
+
 TEST_F(ClanServiceTest, ARankingRowShowsTheRewardOfItsRankOnly)
 {
     ASSERT_TRUE(game.StepUntil([] { return Clans().IsAvailable(); }, 5));
     Get<LiveOpsService>().Configuration.Rewards.Set("Clans",
         {{1, 1, Items::ItemState::CreateItem(Items::ItemType::Gems, 50)}});
     for (const int rank : {1, 2}) {
-        auto tile = Make<Widgets::ClanRankTile>();
-        tile->Initialize(*Clans().GetClanByRank(rank));
+        auto tile = Make<Leaderboard::ClanRankTile>();
+        tile->Initialize(*Clans().GetClanByRank(rank), rank);
         const Node* reward = tile->Find("rewardView");
         ASSERT_NE(reward, nullptr);
         EXPECT_EQ(reward->IsActive(), rank == 1) << rank;

@@ -24,8 +24,12 @@ void ArenaView::Build()
     auto price = kit::Row(kit::Icon(64).Bind(battlePriceImage), kit::Number().Bind(battlePriceText)).Spacing(8);
     auto battle = kit::PrimaryButton("Battle").Width(400).Bind(battleButton).With(std::move(price));
     auto tickets = kit::Quiet().FontSize(30).Bind(resetTicketsTimerText);
+    // More tickets, from the store.
+    auto more = kit::IconButton("ui/plus", kit::Palettes::Buy)
+                    .Named("ticketsStoreButton")
+                    .WithComponent<ButtonWrapper>(ButtonID::OpenArenaStoreOffers);
     auto footer = kit::Footer().With(kit::BackButton().WithComponent<ButtonWrapper>(ButtonID::EnterHomeScreen),
-        kit::Spacer(), kit::Column(std::move(battle), std::move(tickets)).Spacing(4));
+        kit::Spacer(), std::move(more), kit::Column(std::move(battle), std::move(tickets)).Spacing(4));
 
     Add(kit::Page().With(std::move(header), std::move(ranking), std::move(footer)));
 }

@@ -59,9 +59,9 @@ Element<Node> ClanView::ClanList()
                       .FillWidth()
                       .WithComponent<Tutorials::TutorialItem>(
                           std::vector<Tutorials::TutorialItemData>{{Tutorials::TutorialId::Clan, false, {{2}}}});
-    auto list = kit::ScrollList(kit::Column().Spacing(16).FillWidth().Padding(ListPadding).Bind(leaderboardContent))
+    auto list = kit::Column(Make<kit::ReelScrollView>().Fill().Bind(leaderboard))
+                    .Padding(ListPadding)
                     .Fill()
-                    .Bind(leaderboard)
                     .WithComponent<Tutorials::TutorialItem>(
                         std::vector<Tutorials::TutorialItemData>{{Tutorials::TutorialId::Clan, false, {{1}}}});
     auto empty = kit::LightBody("No clans found. Why not found your own?").Wrap().Hidden().Bind(noClansFound);

@@ -7,8 +7,9 @@ class KGRewardView;
 }
 
 namespace kit {
+class ReelScrollView;
 class TabButton;
-}
+} // namespace kit
 
 namespace Clans {
 
@@ -28,8 +29,7 @@ public:
 
     // The clan list.
     BOUND(Node, clansRankContainer);
-    BOUND(ScrollView, leaderboard);
-    BOUND(Node, leaderboardContent);
+    BOUND(kit::ReelScrollView, leaderboard);
     BOUND(Node, noClansFound);
     BOUND(InputField, enterClanName);
     BOUND(Button, searchClanButton);

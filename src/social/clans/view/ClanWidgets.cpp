@@ -1,14 +1,12 @@
 #include "social/clans/view/ClanWidgets.h"
 
 #include "framework/utils/KGFormatUtils.h"
-#include "player/liveops/LiveOpsService.h"
 #include "player/record/KGPlayer.h"
 #include "player/worlds/PlayerMetadata.h"
 #include "progression/levels/LevelNamespace.h"
 #include "social/clans/ClanService.h"
 #include "social/clans/ClanSignals.h"
 #include "ui/kit/Kit.h"
-#include "ui/rewards/KGRewardView.h"
 #include "ui/sprites/SpritesService.h"
 #include "ui/widgets/KGAvatarProfile.h"
 
@@ -311,7 +309,7 @@ void ClanMemberView::OnTooltipOpened(const Node* row)
 void ClanTile::Build()
 {
     SetWidth(Extent::Fill());
-    SetHeight(RowHeight);
+    SetHeight(Height);
     auto line = kit::Row(kit::Chip().Bind(clanLevel),
         kit::Row(kit::Icon("ui/person", 40), kit::Note().Bind(clanCapacity)).Spacing(6))
                     .Spacing(12);
@@ -322,10 +320,22 @@ void ClanTile::Build()
                      .FillWidth();
     auto buttons = kit::Stack(kit::BuyButton("Join").FontSize(40).Size(200, kit::TouchSize).Bind(joinButton),
         kit::SecondaryButton("Apply").FontSize(40).Size(200, kit::TouchSize).Bind(applyButton));
+    // As tall as the tile whatever the list's row is, so that the rest of the row is the gap between tiles.
     Add(kit::Panel(Medals().Bind(medals), kit::Icon(120).Bind(clanIcon), words, buttons)
             .AsRow(20)
             .Padding(20, 12)
-            .Fill());
+            .FillWidth()
+            .Height(Height));
+}
+
+void ClanTile::Reload(kit::ReelScrollView& view, int index)
+{
+    ReelBaseItem::Reload(view, index);
+    const int rank = index + 1;
+    const bool shown = rank <= Service().GetAmountOfFilteredClans();
+    SetActive(shown);
+    if (shown)
+        Initialize(*Service().GetFilterClanByRank(rank), rank);
 }
 
 void ClanTile::Initialize(const ClanData& clanData, int rank)
@@ -349,44 +359,6 @@ void ClanTile::Initialize(const ClanData& clanData, int rank)
 void ClanTile::ShowRank(int rank)
 {
     ShowMedals(*medals, rank);
-}
-
-// --- Ranking row
-
-void ClanRankTile::Build()
-{
-    SetWidth(Extent::Fill());
-    SetHeight(RowHeight);
-    auto line = kit::Row(kit::Chip().Bind(clanLevel),
-        kit::Row(kit::Icon("ui/person", 40), kit::Note().Bind(clanCapacity)).Spacing(6),
-        kit::Row(kit::Icon("ui/experience", 40), kit::InkNumber().FontSize(36).Bind(scoreText)).Spacing(6))
-                    .Spacing(12);
-    auto words = kit::Column(kit::InkHeading().FontSize(40).Align(Anchor::Left).FillWidth().Bind(clanName), line)
-                     .Spacing(4)
-                     .Align(Anchor::Left)
-                     .FillWidth();
-    Add(kit::Surface(kit::Raised(kit::Palettes::Paper, kit::Radius::Panel))
-            .AsRow(20)
-            .Padding(20, 12)
-            .Fill()
-            .With(kit::InkNumber().Width(MedalSize).Bind(rankText), kit::Icon(120).Bind(clanIcon), words,
-                kit::InkAmount(40).Bind(rewardView))
-            .Bind(othersClanContainer));
-}
-
-void ClanRankTile::Initialize(const ClanData& clanData)
-{
-    auto& service = Service();
-    const auto own = service.GetMyClan();
-    othersClanContainer->SetColor(own && own->Name == clanData.Name ? OwnRow : OtherRow);
-    clanName->SetText(clanData.Name);
-    clanCapacity->SetText(fmt::format("{} / 50", clanData.Members.size()));
-    clanLevel->SetText(fmt::format("Lv. {}", service.CalculateClanLevel(clanData.XP).first));
-    clanIcon->SetSprite(SpritesService::GetSprite(clanData.Icon));
-    scoreText->SetText(KGFormatUtils::FormatCurrency(clanData.XP, 3));
-    const int rank = service.GetClanRank(clanData.Name);
-    rewardView->SetCurrency(ServiceLocator::Get<LiveOpsService>().GetRewardByRank("Clans", rank), 2);
-    rankText->SetText(std::to_string(rank));
 }
 
 } // namespace Clans::Widgets

@@ -3,10 +3,10 @@
 #include "engine/core/Cancellation.h"
 #include "social/clans/ClanConfiguration.h"
 #include "ui/View.h"
+#include "ui/kit/ReelScrollView.h"
 
 namespace KGInfrastructure {
 class KGAvatarProfile;
-class KGRewardView;
 struct PlayerMetadata;
 } // namespace KGInfrastructure
 
@@ -108,8 +108,12 @@ private:
 };
 
 // One clan of the list, with join or apply.
-class ClanTile : public Node {
+class ClanTile : public kit::ReelBaseItem {
 public:
+    static constexpr float Height = 180;
+
+    // The clan at the entry's place in the list, which is its rank among the clans the search found.
+    void Reload(kit::ReelScrollView& view, int index) override;
     void Initialize(const ClanData& clanData, int rank);
     void ShowRank(int rank);
 
@@ -125,26 +129,6 @@ private:
     BOUND(Text, requireLevel);
     BOUND(Button, joinButton);
     BOUND(Button, applyButton);
-};
-
-// One clan of the clans ranking, with the reward of its rank. The leaderboard lists every clan with these.
-class ClanRankTile : public Node {
-public:
-    // The clan at that rank, counted from 1.
-    void Initialize(const ClanData& clanData);
-
-protected:
-    void Build() override;
-
-private:
-    BOUND(Text, rankText);
-    BOUND(Image, clanIcon);
-    BOUND(Text, clanName);
-    BOUND(Text, clanLevel);
-    BOUND(Text, clanCapacity);
-    BOUND(Text, scoreText);
-    BOUND(KGRewardView, rewardView);
-    BOUND(Box, othersClanContainer);
 };
 
 // The medal of ranks 1 to 3, the number of any other, and nothing for 0.
