@@ -2,16 +2,16 @@
 
 #include "engine/core/Shared.h"
 
-#include <stdexcept>
-
 namespace Duels::DuelsTask {
 namespace {
 
+// A routine that outlived its duel, say one that was animating when the player quit, finds no duel here: it ends as
+// though the duel had ended while it waited.
 CancellationToken WithDuel(const CancellationToken& token)
 {
     const auto& duel = Shared<DuelClock>().token;
     if (!duel)
-        throw std::logic_error("There is no duel to wait in");
+        throw OperationCanceled();
     return CancellationToken::Either(*duel, token);
 }
 

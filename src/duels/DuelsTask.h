@@ -2,8 +2,8 @@
 
 #include "duels/DuelsTimespan.h"
 
-// Waits that end with the duel: they throw OperationCanceled when its token, or the caller's, is cancelled. Starting
-// one before any duel is an error.
+// Waits that end with the duel: they throw OperationCanceled when its token, or the caller's, is cancelled, and at once
+// when there is no duel, as after it has ended.
 namespace Duels::DuelsTask {
 
 // The span as it stands.

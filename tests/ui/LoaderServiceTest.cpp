@@ -69,4 +69,17 @@ TEST_F(LoaderServiceTest, NoOrderOfRequestsLeavesTheScreenCovered)
     }
 }
 
+// The pirates' raid names its transition for analytics, and used to be done before the fade ahead of it had gone: its
+// transition then came up with nobody left to hide it.
+TEST_F(LoaderServiceTest, ATransitionDoneBeforeItsTurnNeverComesUpWhateverItsSource)
+{
+    SignalBus::Get<ShowTransitionScreenSignal>().Invoke(TransitionScreenType::Level);
+    game.Pass(0.2);
+    {
+        ScreenTransition transition(TransitionScreenType::Pirate);
+        transition.hide = {.source = "pirate", .Duration = 1};
+    }
+    Play("wait 6\nabsent fadeBackground\nabsent LoaderView/loader");
+}
+
 } // namespace

@@ -80,23 +80,33 @@ void Hand::Press(Platform::Key key)
 
 void Hand::Monkey(int actions)
 {
-    while (actions-- > 0 && !_game.GetRuntime().IsQuitting()) {
-        const Vec2 point = RandomPoint();
-        if (_random.Index(5) == 0)
-            DragBetween(point, RandomPoint());
-        else
-            HoldAt(point, 0);
-        _game.Step(_random.Range(0, 20));
-    }
+    while (actions-- > 0 && !_game.GetRuntime().IsQuitting())
+        MonkeyStep();
 }
 
-Vec2 Hand::RandomPoint()
+std::string Hand::MonkeyStep()
+{
+    const auto [point, name] = RandomPoint();
+    std::string step;
+    if (_random.Index(5) == 0) {
+        const auto [end, endName] = RandomPoint();
+        step = fmt::format("drag {:.0f},{:.0f} {} to {:.0f},{:.0f} {}", point.x, point.y, name, end.x, end.y, endName);
+        DragBetween(point, end);
+    } else {
+        step = fmt::format("tap {:.0f},{:.0f} {}", point.x, point.y, name);
+        HoldAt(point, 0);
+    }
+    _game.Step(_random.Range(0, 20));
+    return step;
+}
+
+std::pair<Vec2, std::string> Hand::RandomPoint()
 {
     auto nodes = VisibleNodes();
-    for (int tries = 0; tries < 200 && _random.Index(100) != 0; ++tries)
+    for (int tries = 0; tries < 200 && !nodes.empty() && _random.Index(100) != 0; ++tries)
         if (const SeenNode& seen = nodes[_random.Index(nodes.size())]; IsTappable(seen))
-            return seen.rect.Center();
-    return {_random.Range(0.0f, Platform::CanvasSize.x), _random.Range(0.0f, Platform::CanvasSize.y)};
+            return {seen.rect.Center(), seen.node->Name()};
+    return {{_random.Range(0.0f, Platform::CanvasSize.x), _random.Range(0.0f, Platform::CanvasSize.y)}, ""};
 }
 
 void Hand::HoldAt(Vec2 point, double seconds)

@@ -26,9 +26,13 @@ public:
     // Random taps and drags, mostly on things that react.
     void Monkey(int actions);
 
+    // One random tap or drag, as Monkey makes them, told in a few words for a replay's log.
+    std::string MonkeyStep();
+
 private:
     Base::Vec2 Aim(std::string_view target);
-    Base::Vec2 RandomPoint();
+    // The middle of a random node that reacts, and the node's name; now and then any point, and no name.
+    std::pair<Base::Vec2, std::string> RandomPoint();
     void HoldAt(Base::Vec2 point, double seconds);
     void DragBetween(Base::Vec2 from, Base::Vec2 to);
     void Send(Platform::InputEvent event);

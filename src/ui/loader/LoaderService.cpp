@@ -58,7 +58,7 @@ Task<> LoaderService::ShowTransition(TransitionScreenType type)
         co_await WaitUntil([this] { return !_view->IsFadeShown(); }, _waitWithdrawn.Token());
     }
 
-    _shownSource = NameOf(type);
+    _shownType = type;
     _analyticsService->Send(AnalyticEvent::TransitionOpened, {{"source", type}});
     {
         _transitioning = true;
@@ -66,7 +66,8 @@ Task<> LoaderService::ShowTransition(TransitionScreenType type)
         co_await _view->FadeIn(Configuration.transitionDuration / 2);
         SignalBus::Get<ShowTransitionScreenEndedSignal>().Invoke();
     }
-    (HidesItself(type) ? HideTransition({.source = NameOf(type)}) : TurnLoaderAsync(NameOf(type))).Forget();
+    (HidesItself(type) ? HideTransition({.source = NameOf(type), .type = type}) : TurnLoaderAsync(NameOf(type)))
+        .Forget();
 }
 
 Task<> LoaderService::TurnLoaderAsync(std::string source)
@@ -83,7 +84,7 @@ Task<> LoaderService::TurnLoaderAsync(std::string source)
 Task<> LoaderService::HideTransition(HideTransitionScreenPayload payload)
 {
     // A caller that is done before its turn has come would otherwise leave a fade that nobody hides.
-    if (_waitingTransition && NameOf(*_waitingTransition) == payload.source && payload.source != _shownSource)
+    if (_waitingTransition && payload.type == _waitingTransition && payload.type != _shownType)
         _waitWithdrawn.Renew();
 
     const auto reveal = [this, &payload] {
@@ -98,7 +99,7 @@ Task<> LoaderService::HideTransition(HideTransitionScreenPayload payload)
 
     _analyticsService->Send(AnalyticEvent::TransitionClosed, {{"source", payload.source}});
     _loaderCancellationTokenSource.Cancel();
-    _shownSource.clear();
+    _shownType.reset();
     co_await NextFrame();
 
     // A transition that has begun since then is somebody else's to hide.

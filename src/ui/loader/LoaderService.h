@@ -33,7 +33,7 @@ private:
 
     int _totalLoaderSource = 0;
     bool _transitioning = false;
-    std::string _shownSource; // Of the transition that is up and has not been told to hide.
+    std::optional<TransitionScreenType> _shownType; // Of the transition that is up and has not been told to hide.
     std::optional<TransitionScreenType> _waitingTransition;
     CancellationSource _waitWithdrawn;
     CancellationSource _loaderCancellationTokenSource;

@@ -2,6 +2,8 @@
 
 #include "framework/signals/Signal.h"
 
+#include <optional>
+
 namespace KGInfrastructure {
 
 // Open and close one request for the busy indicator. The payload is the source that analytics sees. Callers use a
@@ -15,8 +17,9 @@ NAMED_ENUM(TransitionScreenType, TRANSITION_SCREEN_TYPE_VALUES);
 
 struct HideTransitionScreenPayload {
     std::function<void()> Callback; // Runs once, when the screen is clear again.
-    std::string source;
+    std::string source; // For analytics only: callers may name it as they like.
     float Duration = 1; // Seconds; 0 hides at once.
+    std::optional<TransitionScreenType> type; // Of the transition that it hides; a ScreenTransition fills it in.
 
     RECORD(HideTransitionScreenPayload, FIELD(source), FIELD(Duration));
 };

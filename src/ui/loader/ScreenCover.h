@@ -36,6 +36,7 @@ public:
     HideTransitionScreenPayload hide;
 
 private:
+    TransitionScreenType _type;
     SignalAwaiter<ShowTransitionScreenEndedSignal> _covered;
 };
 
