@@ -70,8 +70,9 @@ protected:
 TEST_F(DuelsTest, AStageDuelCostsItsEnergyAndWinningAWaveAdvancesTheStage)
 {
     Play(R"(set /WorkshopNamespace/State {"Attack": 300})");
+    const double energy = Held(ItemType::Energy);
     Fight();
-    EXPECT_EQ(Held(ItemType::Energy), 29);
+    EXPECT_EQ(Held(ItemType::Energy), energy - 1);
     Play("until \"VICTORY\" 20");
     EXPECT_EQ(Duels().Data().Progression.Progress, 2);
     EXPECT_EQ(Duels().Duel(), nullptr);
@@ -104,13 +105,14 @@ TEST_F(DuelsTest, WithoutEnoughEnergyNothingIsSpentAndNoDuelStarts)
 
 TEST_F(DuelsTest, AFailedEntryGivesTheEnergyBackAndReturnsHome)
 {
+    const double energy = Held(ItemType::Energy);
     Play(R"(allow-errors
         set /CollectionNamespace/EggSlots []
         set /CollectionNamespace/Eggs {}
         tap enterButton
         wait 2
         until enterButton 5)");
-    EXPECT_EQ(Held(ItemType::Energy), 30);
+    EXPECT_EQ(Held(ItemType::Energy), energy);
     EXPECT_TRUE(Duels().IsAvailable());
     EXPECT_EQ(Duels().Duel(), nullptr);
 }
@@ -230,10 +232,11 @@ TEST_F(DuelsTest, AnArenaOpponentsUnknownEggsAreDroppedAndItsLastKillEndsTheDuel
 TEST_F(DuelsTest, TheFarmOpponentPlantsAllItCanAtOnceAndTheFarmEndsWithItsSummary)
 {
     Duels().Configuration.initialPVEMana = 5;
+    const double energy = Held(ItemType::Energy);
     Get<Farm::FarmService>().EnterFarm();
     Play("until summonButton 10");
     EXPECT_THAT(EnemyIds(), ElementsAre(102, 102, 102, 102));
-    EXPECT_EQ(Held(ItemType::Energy), 30 - Get<Farm::FarmService>().Configuration.EntranceCost);
+    EXPECT_EQ(Held(ItemType::Energy), energy - Get<Farm::FarmService>().Configuration.EntranceCost);
     Duels().OnLose("quit");
     Play("until \"Farm Summary\" 5");
 }

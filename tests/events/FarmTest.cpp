@@ -22,7 +22,7 @@ protected:
 
 TEST_F(FarmTest, TheDoorOpensFromExactlyTheCostAndTheDuelsChargeIt)
 {
-    Play("use Energy -26");
+    Play("set /EnergyNamespace/Energy 4");
     Service().OpenEntrancePopUp();
     Play("until FarmEntrancePopUp\ntap confirmButton\nexpect FarmEntrancePopUp\ntap closeButton\ngone "
          "FarmEntrancePopUp");

@@ -21,6 +21,34 @@ double HoursAway(int visit, int visits)
     return 14.0 / std::max(visits - 1, 1);
 }
 
+// What the pace must give a new player, as far as the days played show it.
+struct Targets {
+    struct HalfHour {
+        double firstWinSeconds = -1;
+        int eggs = 0;
+        int features = 0;
+        int energyWaits = 0;
+    } halfHour;
+    std::vector<int> daysWithoutWave;
+
+    std::vector<std::string> Missed() const
+    {
+        std::vector<std::string> missed;
+        if (halfHour.firstWinSeconds < 0 || halfHour.firstWinSeconds > 180)
+            missed.push_back(fmt::format("the first duel won within 3 minutes (won at {:.0f}s; -1 is never)",
+                halfHour.firstWinSeconds));
+        if (halfHour.energyWaits > 0)
+            missed.push_back(fmt::format("no energy wait in the first half hour ({})", halfHour.energyWaits));
+        if (halfHour.eggs < 3)
+            missed.push_back(fmt::format("three eggs in the first half hour ({})", halfHour.eggs));
+        if (halfHour.features < 4)
+            missed.push_back(fmt::format("four features in the first half hour ({})", halfHour.features));
+        for (const int day : daysWithoutWave)
+            missed.push_back(fmt::format("a wave won every day (none on day {})", day));
+        return missed;
+    }
+};
+
 std::string Joined(const std::vector<std::string>& names)
 {
     std::string text;
@@ -56,9 +84,11 @@ try {
     player.FirstStart();
 
     // The first half hour on its own, then day by day.
-    fmt::print("{:>3} {:>8} {:>5} {:>9} {:>7} {:>4} {:>6} {:>5} {:>5} {:>6} {:>5}  {}\n", "day", "stage", "level",
-        "gold", "gems", "eggs", "shards", "won", "lost", "waits", "walls", "features unlocked that day");
+    fmt::print("{:>3} {:>8} {:>5} {:>9} {:>7} {:>4} {:>6} {:>5} {:>5} {:>6} {:>5} {:>6}  {}\n", "day", "stage", "level",
+        "gold", "gems", "eggs", "shards", "won", "lost", "waits", "walls", "skills", "features unlocked that day");
+    Targets targets;
     std::size_t featuresBefore = 0;
+    int stageBefore = 0;
     for (int day = 1; day <= schedule.days; ++day) {
         for (int visit = 0; visit < schedule.visits; ++visit) {
             if (day > 1 || visit > 0)
@@ -67,8 +97,13 @@ try {
             player.Visit(60 * (first ? schedule.firstVisitMinutes : schedule.visitMinutes));
             if (first) {
                 const BalanceBot::Standing standing = player.Look();
-                fmt::print("first half hour: first win at {:.0f}s, {} eggs, {} features, {} energy waits\n",
-                    player.firstWinSeconds, standing.eggs, standing.features.size(), player.GetTally().energyWaits);
+                targets.halfHour = {player.firstWinSeconds, standing.eggs, int(standing.features.size()),
+                    player.GetTally().energyWaits};
+                fmt::print(
+                    "first half hour: first win at {:.0f}s, stage {}, level {}, {} eggs, {} features, {} skills, "
+                    "{} energy waits\n",
+                    player.firstWinSeconds, standing.wave, standing.level, standing.eggs, standing.features.size(),
+                    standing.skills.size(), player.GetTally().energyWaits);
             }
         }
         const BalanceBot::Standing standing = player.Look();
@@ -77,9 +112,12 @@ try {
                 std::ptrdiff_t(std::min(featuresBefore, standing.features.size())),
             standing.features.end());
         featuresBefore = standing.features.size();
-        fmt::print("{:>3} {:>8} {:>5} {:>9.0f} {:>7.0f} {:>4} {:>6} {:>5} {:>5} {:>6} {:>5}  {}\n", day, standing.wave,
-            standing.level, standing.gold, standing.gems, standing.eggs, standing.shards, tally.duelsWon,
-            tally.duelsLost, tally.energyWaits, tally.walls, Joined(newFeatures));
+        if (standing.stage <= stageBefore)
+            targets.daysWithoutWave.push_back(day);
+        stageBefore = standing.stage;
+        fmt::print("{:>3} {:>8} {:>5} {:>9.0f} {:>7.0f} {:>4} {:>6} {:>5} {:>5} {:>6} {:>5} {:>6}  {}\n", day,
+            standing.wave, standing.level, standing.gold, standing.gems, standing.eggs, standing.shards, tally.duelsWon,
+            tally.duelsLost, tally.energyWaits, tally.walls, standing.skills.size(), Joined(newFeatures));
         std::fflush(stdout);
     }
     game.Quit();
@@ -89,7 +127,10 @@ try {
         wallSeconds);
     for (const std::string& failure : failures)
         fmt::print(stderr, "balance-bot: the game caught: {}\n", failure);
-    return failures.empty() && player.firstWinSeconds >= 0 && player.GetTally().stuck == 0 ? 0 : 1;
+    const std::vector<std::string> missed = targets.Missed();
+    for (const std::string& target : missed)
+        fmt::print(stderr, "balance-bot: missed: {}\n", target);
+    return failures.empty() && missed.empty() && player.GetTally().stuck == 0 ? 0 : 1;
 } catch (const std::exception& failure) {
     fmt::print(stderr, "balance-bot: {}\n", failure.what());
     return 1;

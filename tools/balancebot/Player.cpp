@@ -1,11 +1,15 @@
 #include "balancebot/Player.h"
 
+#include "duels/DuelUtils.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
 #include "framework/services/ServiceLocator.h"
 #include "items/eggs/CollectionService.h"
 #include "player/saving/KGPlayerService.h"
 #include "playtest/Sight.h"
+#include "progression/workshop/WorkshopService.h"
+#include "progression/workshop/view/WorkshopUpgradeTile.h"
+#include "skills/DuelSkill.h"
 
 #include <algorithm>
 #include <cmath>
@@ -41,7 +45,7 @@ constexpr std::string_view BoardSlots[] = {"playerBoard/Slot02", "playerBoard/Sl
 
 constexpr double SecondsPerDuelLook = 2;
 constexpr double LongestDuel = 240;
-constexpr int MostUpgradesAVisit = 60;
+constexpr int MostUpgradesAtOnce = 400;
 constexpr int MostChestsAVisit = 5;
 constexpr int LossesBeforeGivingUp = 3;
 constexpr double GemsKeptForStars = 200;
@@ -65,6 +69,15 @@ std::optional<SeenNode> FirstTappable(std::string_view target)
         if (Answers(seen))
             return seen;
     return std::nullopt;
+}
+
+// A skill is announced by its name with spaces between the words.
+bool IsSkill(std::string_view announced)
+{
+    std::string name(announced);
+    std::erase(name, ' ');
+    return std::ranges::any_of(ValuesOf<Duels::DuelSkill>(),
+        [&](Duels::DuelSkill skill) { return skill != Duels::DuelSkill::None && NameOf(skill) == name; });
 }
 
 } // namespace
@@ -284,7 +297,7 @@ Standing Player::Look() const
         }
     if (const Json* seen = record.FindPointer("/FeatureUnlockNamespace/AlreadySeenFeatures"); seen && seen->IsArray())
         for (const Json& name : seen->AsArray())
-            standing.features.push_back(name.AsString());
+            (IsSkill(name.AsString()) ? standing.skills : standing.features).push_back(name.AsString());
     return standing;
 }
 
@@ -450,22 +463,62 @@ bool Player::PlayDuel()
     return won || lost;
 }
 
+// The cheapest upgrade that gold pays for, again and again, as a player reads the prices on the tiles; gems are kept
+// for the eggs.
+std::optional<std::string> Player::CheapestUpgrade() const
+{
+    auto* workshop = ServiceLocator::Find<Workshop::WorkshopService>();
+    if (!workshop)
+        return std::nullopt;
+    const double gold = Look().gold;
+    std::optional<std::string> cheapest;
+    double lowest = 0;
+    for (const Workshop::WorkshopUpgradeConfig& config : workshop->Configuration.workshopUpgradeConfigs) {
+        const int level = workshop->Data().GetStateLevel(config.Type);
+        if (config.PriceCurrency != Items::ItemType::Gold || !KGInfrastructure::IsConditionMet(config.Condition) ||
+            (config.MaxLevel && level >= *config.MaxLevel))
+            continue;
+        const double price = Duels::DuelUtils::FormulasMap(config.PriceFormulaType, level, 1);
+        if (price <= gold && (!cheapest || price < lowest))
+            cheapest = config.Name, lowest = price;
+    }
+    return cheapest;
+}
+
+// The upgrade button of the tile that shows this name, scrolling the list until it is in view.
+std::optional<SeenNode> Player::UpgradeButtonOf(const std::string& name)
+{
+    TryScroll("workshopScrollRect", -5000);
+    for (int page = 0; page < 4; ++page) {
+        for (const SeenNode& text : FindVisible(fmt::format("\"{}\"", name))) {
+            const Engine::Node* tile = text.node;
+            while (tile && !dynamic_cast<const Workshop::WorkshopUpgradeTile*>(tile))
+                tile = tile->Parent();
+            if (!tile)
+                continue;
+            for (const SeenNode& button : FindVisible("upgradeButton"))
+                if (button.node->IsWithin(*tile) && Answers(button))
+                    return button;
+        }
+        if (!TryScroll("workshopScrollRect", 500))
+            break;
+    }
+    return std::nullopt;
+}
+
+// Also when the visit's time is up: a player spends what the last duel brought before leaving.
 void Player::SpendInWorkshop()
 {
-    if (OverBudget() || !TryTap("WorkshopTab"))
+    if (!CheapestUpgrade() || !TryTap("WorkshopTab"))
         return;
     ClearWay();
-    // The cheapest first, as the tiles keep their costs in view.
-    for (int times = 0; times < MostUpgradesAVisit; ++times) {
-        std::optional<SeenNode> cheapest;
-        for (const SeenNode& seen : FindVisible("upgradeButton"))
-            if (Answers(seen)) {
-                cheapest = seen;
-                break;
-            }
-        if (!cheapest)
+    for (int times = 0; times < MostUpgradesAtOnce; ++times) {
+        const std::optional<std::string> name = CheapestUpgrade();
+        const std::optional<SeenNode> button = name ? UpgradeButtonOf(*name) : std::nullopt;
+        if (!button)
             break;
-        _hand.TapAt(cheapest->rect.Center());
+        Note("upgrades " + *name);
+        _hand.TapAt(button->rect.Center());
         _game.Pass(0.3);
         FollowTutorial();
     }
@@ -529,7 +582,7 @@ void Player::ImproveTeam()
             Number(egg, "/state/level");
         if (team.contains(id) && score < weakest.score)
             weakest = {id, score};
-        else if (!team.contains(id) && score > strongest.score)
+        else if (!team.contains(id) && !_unplaceable.contains(id) && score > strongest.score)
             strongest = {id, score};
     }
     if (weakest.id < 0 || strongest.id < 0 || strongest.score <= weakest.score)
@@ -537,9 +590,19 @@ void Player::ImproveTeam()
     const auto cardOf = [&](int id) { return "Egg" + std::string(NameOf(collection->GetEggConfig(id).SpriteID)); };
     if (!OpenCard(cardOf(weakest.id)) || !TryTap("removeEggButton"))
         return ClearWay();
+    Note(fmt::format("takes {} out of the team (team of {})", cardOf(weakest.id), team.size()));
     ClearWay();
-    if (OpenCard(cardOf(strongest.id)) && TryTap("summonEggButton"))
+    if (OpenCard(cardOf(strongest.id)) && TryTap("summonEggButton")) {
         Note(fmt::format("puts {} in the team in place of {}", cardOf(strongest.id), cardOf(weakest.id)));
+    } else {
+        // Its card could not be found or would not take it: the team gets its egg back, and that one is not tried
+        // again.
+        Note(fmt::format("cannot put {} in the team", cardOf(strongest.id)));
+        _unplaceable.insert(strongest.id);
+        ClearWay();
+        if (OpenCard(cardOf(weakest.id)))
+            TryTap("summonEggButton");
+    }
     ClearWay();
 }
 

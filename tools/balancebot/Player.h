@@ -1,6 +1,7 @@
 #pragma once
 
 #include "playtest/Hand.h"
+#include "playtest/Sight.h"
 
 #include <set>
 
@@ -17,6 +18,7 @@ struct Standing {
     int eggs = 0;
     int shards = 0; // Of the eggs, owned or not.
     std::vector<std::string> features; // Announced so far, in order.
+    std::vector<std::string> skills; // The egg skills discovered so far, which are announced as the features are.
 };
 
 struct Tally {
@@ -73,6 +75,8 @@ private:
     bool PlayDuel();
     void PlaceEggs();
     void SpendInWorkshop();
+    std::optional<std::string> CheapestUpgrade() const;
+    std::optional<Playtest::SeenNode> UpgradeButtonOf(const std::string& name);
     void GrowEggs();
     void GrowEgg(const std::string& card);
     void ImproveTeam();
@@ -82,6 +86,7 @@ private:
     Playtest::PlayedGame& _game;
     Playtest::Hand _hand;
     Tally _tally;
+    std::set<int> _unplaceable; // Eggs that could not be put in the team.
     double _visitEnds = 0;
     std::int64_t _startMicroseconds = -1;
 };

@@ -30,7 +30,7 @@ protected:
     {
         EnterHome();
         Play(R"(include common/seen-features.inc
-            set /LevelNamespace/Level 5
+            set /LevelNamespace/Level 27
             set /CoreCurrencyNamespace/Gems 2000)");
     }
 

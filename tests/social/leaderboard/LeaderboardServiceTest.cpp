@@ -24,7 +24,7 @@ struct LeaderboardServiceTest : GameTest {
     {
         EnterHome();
         Play("include common/seen-features.inc\n"
-             "set /LevelNamespace/Level 5\nwait 0.2");
+             "set /LevelNamespace/Level 18\nwait 0.2");
     }
 };
 
