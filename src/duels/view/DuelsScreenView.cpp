@@ -48,7 +48,8 @@ void DuelsScreenView::Build()
 
     // The top bar.
     Add(Placed(kit::IconButton("ui/pause").Bind(pauseButton), 22, 24));
-    Add(Placed(kit::Title("Stage 1").FontSize(60).Bind(levelText), 186, 18));
+    // "World Boss" and the like shrink to keep clear of the gold.
+    Add(Placed(kit::Title("Stage 1").FontSize(60).Width(268).Align(Anchor::Left).Bind(levelText), 186, 18));
     Add(Placed(kit::Counter(kit::Icon("ui/gold", 48), kit::LightNumber("0").FontSize(36).Bind(goldText))
                    .Height(58)
                    .Bind(GoldContainer),
