@@ -22,6 +22,8 @@ try {
     app.add_option("--time", startTime, "When the virtual clock starts")->type_name("ISO");
     app.add_option("--seed", options.seed, "Of everything random")->type_name("N");
     app.add_option("--shots", shotsFolder, "Where screenshots with a relative name go")->type_name("DIR");
+    std::vector<std::string> definitions;
+    app.add_option("--define", definitions, "What ${NAME} stands for in the script")->type_name("NAME=VALUE");
     app.add_flag("--debug", options.debug, "Offer the debug console");
     app.add_flag("--tutorials", options.tutorials, "Show the tutorials to a new account");
     bool newDevice = false;
@@ -46,6 +48,12 @@ try {
 
     Playtest::Script script(game);
     script.shotsFolder = shotsFolder;
+    for (const std::string& definition : definitions) {
+        const std::size_t equals = definition.find('=');
+        if (equals == std::string::npos || equals == 0)
+            throw std::runtime_error("--define takes NAME=VALUE, not " + definition);
+        script.variables[definition.substr(0, equals)] = definition.substr(equals + 1);
+    }
     script.RunFile(scriptPath);
     script.Finish();
     return 0;

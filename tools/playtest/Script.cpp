@@ -3,7 +3,10 @@
 #include "framework/services/ServiceLocator.h"
 #include "items/ItemState.h"
 #include "player/saving/KGPlayerService.h"
+#include "playtest/Openers.h"
 #include "playtest/Sight.h"
+#include "ui/popups/PopUpService.h"
+#include "ui/screens/ScreenService.h"
 
 #include <algorithm>
 #include <charconv>
@@ -32,6 +35,14 @@ void Require(bool holds, std::string_view target, std::string_view problem)
 {
     if (!holds)
         throw std::runtime_error(fmt::format("{} {}", target, problem));
+}
+
+template <class T>
+T& RunningService()
+{
+    T* service = ServiceLocator::Find<T>();
+    Require(service != nullptr, TypeName<T>(), "is not running");
+    return *service;
 }
 
 KGPlayerService& PlayerService()
@@ -179,6 +190,12 @@ void Script::AddReportCommands()
         fs::create_directories(path.parent_path());
         _game.platform.display.SaveScreenshot(_game.GetRuntime().Draw(), path);
     };
+    _commands["snap"] = [this](Arguments& line) { Snap(line.IsEmpty() ? "" : line.Text()); };
+    _commands["open"] = [](Arguments& line) {
+        const auto className = line.Word();
+        OpenPopUp(className, line.Rest());
+    };
+    _commands["covered"] = [this](Arguments&) { RequireCovered(); };
 }
 
 void Script::AddRecordCommands()
@@ -233,8 +250,9 @@ void Script::Run(std::string_view text, const std::string& name, const std::stri
     }
 }
 
-void Script::RunLine(std::string_view line)
+void Script::RunLine(std::string_view text)
 {
+    const std::string line = Expand(text);
     Arguments arguments(line);
     const std::string_view word = arguments.IsEmpty() ? "#" : arguments.Word();
     if (word.starts_with('#'))
@@ -244,6 +262,53 @@ void Script::RunLine(std::string_view line)
     command->second(arguments);
     Require(arguments.IsEmpty(), word, "has too many arguments");
     CheckForFailures();
+}
+
+std::string Script::Expand(std::string_view line) const
+{
+    std::string expanded;
+    for (std::size_t start; (start = line.find("${")) != std::string_view::npos;) {
+        const std::size_t end = line.find('}', start);
+        Require(end != std::string_view::npos, line.substr(start), "does not close its name");
+        const std::string_view name = line.substr(start + 2, end - start - 2);
+        const auto variable = variables.find(name);
+        Require(variable != variables.end(), name, "is not defined");
+        expanded.append(line.substr(0, start)).append(variable->second);
+        line.remove_prefix(end + 1);
+    }
+    return expanded.append(line);
+}
+
+// A screenshot named after what is in front: the pop-up if one shows, the screen otherwise.
+void Script::Snap(std::string_view state)
+{
+    const auto& popUps = RunningService<PopUpService>();
+    std::string name = popUps.IsActivePopUp() ? std::string(popUps.CurrentName())
+                                              : NameOf(RunningService<ScreenService>().currentScreen);
+    if (!state.empty())
+        name.append("-").append(state);
+    if (const auto look = variables.find("look"); look != variables.end() && !look->second.empty())
+        name.append("-").append(look->second);
+    RunLine(fmt::format("shot {}.png", name));
+}
+
+// Every screen and pop-up that the game registers has its plain snap in the shots folder.
+void Script::RequireCovered() const
+{
+    std::vector<std::string> names;
+    for (const ScreenID id : RunningService<ScreenService>().Screens())
+        names.push_back(NameOf(id));
+    for (std::string& name : RunningService<PopUpService>().RegisteredNames())
+        names.push_back(std::move(name));
+    Require(names.size() > 1, "the game", "has registered nothing yet");
+
+    const auto look = variables.find("look");
+    const std::string suffix = look != variables.end() && !look->second.empty() ? "-" + look->second : "";
+    std::string missing;
+    for (const std::string& name : names)
+        if (!fs::exists(fs::path(shotsFolder) / (name + suffix + ".png")))
+            missing.append(missing.empty() ? "" : ", ").append(name + suffix);
+    Require(missing.empty(), "no shot shows", missing);
 }
 
 void Script::Finish()

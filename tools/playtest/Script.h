@@ -22,6 +22,9 @@ public:
 
     std::string shotsFolder; // Where a relative `shot` goes.
 
+    // What `${name}` stands for in a line. `look`, when it is set, also ends the names that `snap` gives.
+    std::map<std::string, std::string, std::less<>> variables;
+
 private:
     class Arguments;
     using Command = std::function<void(Arguments&)>;
@@ -32,6 +35,9 @@ private:
     void AddReportCommands();
     void AddRecordCommands();
     void RunLine(std::string_view line);
+    std::string Expand(std::string_view line) const;
+    void Snap(std::string_view state);
+    void RequireCovered() const;
     void CheckForFailures();
     void SendEvent(Platform::InputEvent::Kind kind);
     void RequireVirtualMachine() const;

@@ -52,7 +52,8 @@ void DuelsScreenView::Build()
         {{Tutorials::TutorialId::FirstLevel, false, {{1}}}, {Tutorials::TutorialId::StartBattle, false, {{1}}}}));
     // The top bar, over the boards: the world boss stands tall enough to reach it.
     Add(Placed(kit::IconButton("ui/pause").Bind(pauseButton), 22, 24));
-    Add(Placed(kit::Title("Stage 1").FontSize(60).Width(276).Bind(levelText), 186, 18));
+    // "World Boss" and the like shrink to keep clear of the gold.
+    Add(Placed(kit::Title("Stage 1").FontSize(60).Width(268).Align(Anchor::Left).Bind(levelText), 186, 18));
     Add(Placed(kit::Counter(kit::Icon("ui/gold", 48), kit::LightNumber("0").FontSize(36).Bind(goldText))
                    .Height(58)
                    .Bind(GoldContainer),

@@ -140,6 +140,7 @@ public:
     Element&& Tint(Base::Color color) { return _node->SetColor(color), Self(); }
     Element&& FontSize(float size) { return _node->SetFontSize(size), Self(); }
     Element&& Wrap() { return _node->SetWraps(true), Self(); }
+    Element&& OneLine() { return _node->SetWraps(false), Self(); } // Shrinks, then ends in an ellipsis.
     Element&& Rich() { return _node->SetRich(true), Self(); }
     Element&& OnClick(std::function<void()> action) { return _node->SetOnClick(std::move(action)), Self(); }
 

@@ -13,6 +13,14 @@ void PopUpService::Initialize()
     Subscribe<PopUpClosedSignal>(&PopUpService::OnPopUpClosed);
 }
 
+std::vector<std::string> PopUpService::RegisteredNames() const
+{
+    std::vector<std::string> names;
+    for (const auto& [name, make] : popUpsMap)
+        names.push_back(name);
+    return names;
+}
+
 void PopUpService::Enqueue(OpenAction action)
 {
     _queue.push_back(std::move(action));

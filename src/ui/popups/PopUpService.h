@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <optional>
+#include <vector>
 
 namespace KGInfrastructure {
 
@@ -35,6 +36,7 @@ public:
         popUpsMap[std::string(TypeName<T>())] = [] { return Element<IPopUp>(Make<T>()); };
     }
     bool IsRegistered(std::string_view className) const { return popUpsMap.Find(std::string(className)) != nullptr; }
+    std::vector<std::string> RegisteredNames() const;
 
     // The arguments are copied and handed to T::Initialize, again if the pop-up is interrupted and reopens. When the
     // service is idle and no transition blocks input, the pop-up is there by the time this returns.
@@ -56,6 +58,9 @@ public:
 
     // A pop-up is showing, or is about to.
     bool IsActivePopUp() const { return _currentPopUpAction.has_value(); }
+
+    // The class of the pop-up that is showing or about to; empty when there is none.
+    std::string_view CurrentName() const { return _currentPopUpAction ? _currentPopUpAction->className : ""; }
 
 private:
     struct OpenAction {

@@ -34,6 +34,14 @@ void ScreenService::Awake()
     }
 }
 
+std::vector<ScreenID> ScreenService::Screens() const
+{
+    std::vector<ScreenID> ids;
+    for (const auto& [id, screen] : _screensMap)
+        ids.push_back(id);
+    return ids;
+}
+
 void ScreenService::OpenScreen(ScreenID id, bool skipAnimation)
 {
     if (id == currentScreen || !_switchScreenAvailable)

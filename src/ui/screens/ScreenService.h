@@ -4,6 +4,8 @@
 #include "framework/services/KGService.h"
 #include "ui/screens/ScreenSignals.h"
 
+#include <vector>
+
 namespace KGInfrastructure {
 
 struct ScreenConfiguration : Configuration {
@@ -22,6 +24,9 @@ public:
 
     // Changes when the animation ends, or at once when it is skipped.
     ScreenID currentScreen = ScreenID::AuthenticationScreen;
+
+    // Every screen that the scene has, in the order in which it was added.
+    std::vector<ScreenID> Screens() const;
 
 private:
     void Awake() override;

@@ -38,7 +38,7 @@ void LeaderboardPlayerTile::Build()
     auto rank = kit::Stack(kit::Icon(Medals[0], 104).Bind(rankMedal), kit::InkNumber().FontSize(48).Bind(rankText))
                     .Width(RankWidth);
     auto clanRow =
-        kit::Row(kit::Icon(40).Bind(clanIcon), kit::Note().Align(Anchor::Left).FillWidth().Bind(clanNameText))
+        kit::Row(kit::Icon(40).Bind(clanIcon), kit::Note().OneLine().Align(Anchor::Left).FillWidth().Bind(clanNameText))
             .Spacing(8)
             .FillWidth()
             .Bind(clan);
