@@ -89,7 +89,6 @@ void DuelsService::Initialize()
     screen.startButtonFace->SetOnClick([this] { StartDuel(); });
     screen.boostersTabButton->SetOnClick([this] { OnBoostersTabClicked(); });
     screen.changeBattleSpeedButton->SetOnClick([this] { SetBattleSpeed(); });
-    _panel->enterButton->SetOnClick([this] { EnterDuels(DuelMode::PVE); });
     _panel->nextStageButton->SetOnClick([this] { CompleteStage(); });
 }
 

@@ -2,6 +2,7 @@
 
 #include "duels/view/DuelsScreenView.h"
 #include "shell/tutorials/TutorialItem.h"
+#include "ui/buttons/ButtonWrapper.h"
 #include "ui/kit/Kit.h"
 #include "ui/progressbars/view/KGProgressBar.h"
 #include "ui/rewards/KGRewardView.h"
@@ -39,6 +40,7 @@ void DuelPanelView::Build()
             .FontSize(100)
             .Size(600, 190)
             .Bind(enterButton)
+            .WithComponent<ButtonWrapper>(ButtonID::OpenDuels)
             .WithComponent<Tutorials::TutorialItem>(
                 std::vector<Tutorials::TutorialItemData>{{Tutorials::TutorialId::NewPlayer, false, {{3, "."}}}}, true)
             .With(kit::Counter(kit::Price(50).Bind(enterCost)).Padding({20, 4, 24, 4}));
