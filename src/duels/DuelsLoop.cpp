@@ -8,6 +8,7 @@
 #include "items/eggs/EggConfig.h"
 #include "shell/tutorials/view/IdleHandMovement.h"
 #include "skills/IDuelSkillManager.h"
+#include "ui/animation/KGBlinkingAnimation.h"
 #include "ui/animation/KGShowHideAnimationItem.h"
 #include "ui/kit/Kit.h"
 #include "ui/notifications/NotificationService.h"
@@ -27,16 +28,6 @@ constexpr float ArenaLockSeconds = 90;
 constexpr float LeastCooldown = 0.0001f;
 constexpr Color Red{1, 0, 0, 1};
 constexpr Color LightBlue{0.5142844f, 0.7229764f, 0.8584906f, 1};
-
-// The mana's text flashes a colour and pops for half a second.
-void Blink(Node& container, KGRewardView& amount, Color color)
-{
-    amount.SetTextColor(color);
-    Engine::Tweens::KillAll(container);
-    container.SetScale(1);
-    Engine::Tweens::Scale(container, 1.3f, 0.25f).SetLoops(2, Engine::LoopType::Yoyo);
-    Engine::Tweens::DelayedCall(container, 0.5f, [&amount] { amount.SetTextColor(White); });
-}
 
 } // namespace
 
@@ -131,7 +122,8 @@ void DuelsService::GainMana(Decimal amount)
 
 void DuelsService::ShowManaChange(int amount, bool gained)
 {
-    Blink(*_screen->currentManaContainer, *_screen->currentManaView, gained ? LightBlue : Red);
+    // The mana's text flashes a colour and pops for half a second.
+    KGBlinkingAnimation::Blink(_screen->currentManaView->AmountText(), gained ? LightBlue : Red, 0.5f, 1.3f).Forget();
     ToolTip& number = _screen->ManaToolTipContainer->Add(ToolTip::Make());
     if (gained)
         number.InitializeManaIncrease(amount, ParentWidth);

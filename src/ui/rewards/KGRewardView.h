@@ -42,6 +42,7 @@ public:
 
     void SetCustomText(std::string_view customText);
     void SetTextColor(Color color);
+    Text& AmountText() const { return *text; }
 
     // Lets a tap on a chest open its panel. The item setters do this themselves.
     void EnableTooltip(const Items::ItemState& item);
