@@ -6,6 +6,8 @@
 #include "player/profile/view/SelectNamePopUp.h"
 #include "player/record/CurrentPartition.h"
 #include "player/record/ProfileNamespace.h"
+#include "progression/vip/VIPNamespace.h"
+#include "progression/vip/VipService.h"
 #include "support/BackendLine.h"
 #include "support/GameTest.h"
 #include "ui/buttons/ButtonsService.h"
@@ -99,6 +101,20 @@ TEST_F(ProfileTest, ProgressPastTheLastDifficultyKeepsItsName)
     OpenProfile();
     const auto& text = dynamic_cast<Text&>(*game.GetRuntime().Root().Find("progressText"));
     EXPECT_EQ(text.GetText(), "2 ~ 3\n" + settings.Difficulties.back());
+}
+
+TEST_F(ProfileTest, TheTopVipLevelReadsAsTheEndOfTheRoad)
+{
+    const auto& vip = Get<VIP::VipService>();
+    CurrentPartition<VIP::VIPNamespace>().SetVIP(vip.Configuration.amountOfVIPLevels);
+    OpenProfile();
+    EXPECT_EQ(dynamic_cast<Text&>(*game.GetRuntime().Root().Find("vipPointsText")).GetText(), "MAX");
+
+    CurrentPartition<VIP::VIPNamespace>().SetVIP(1);
+    Play("tap PlayerProfilePopUp/closeButton\n gone PlayerProfilePopUp 1");
+    OpenProfile();
+    EXPECT_EQ(dynamic_cast<Text&>(*game.GetRuntime().Root().Find("vipPointsText")).GetText(),
+        fmt::format("{}/{}", vip.Data().VIPPoints(), vip.GetPointsToUpVIPLevel(1)));
 }
 
 TEST_F(ProfileTest, TheFirstNamePopUpStaysUntilANameIsAccepted)

@@ -31,11 +31,11 @@ void PirateAdventureTile::Build()
         kit::Note().Bind(timeLeftText).Wrap())
                      .Spacing(6)
                      .FillWidth();
-    auto figures =
-        kit::Column(kit::InkHeading().FontSize(40).Wrap().Bind(nameText), kit::InkAmount(34).Bind(reward), timer)
-            .Align(Anchor::Left)
-            .Spacing(8)
-            .FillWidth();
+    auto figures = kit::Column(kit::InkHeading().FontSize(40).Wrap().Align(Anchor::Left).Bind(nameText),
+        kit::InkAmount(34).Bind(reward), timer)
+                       .Align(Anchor::Left)
+                       .Spacing(8)
+                       .FillWidth();
     auto button = kit::PrimaryButton("Explore")
                       .FontSize(38)
                       .AsColumn(0)

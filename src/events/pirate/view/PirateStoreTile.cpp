@@ -29,7 +29,8 @@ void PirateStoreTile::Build()
                        .Size(PictureSize)
                        .With(kit::Icon(PictureSize - 24).At(Anchor::Center).Bind(image));
     auto figures = kit::Column(kit::InkHeading().FontSize(40).Bind(nameText),
-        kit::Body().Rich().Wrap().Bind(effectText), kit::Note().Bind(quantityText), kit::InkAmount(34).Bind(priceView))
+        kit::Body().Rich().Wrap().Align(Anchor::Left).Bind(effectText), kit::Note().Bind(quantityText),
+        kit::InkAmount(34).Bind(priceView))
                        .Align(Anchor::Left)
                        .Spacing(6)
                        .FillWidth();

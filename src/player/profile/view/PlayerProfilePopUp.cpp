@@ -18,6 +18,7 @@
 #include "ui/widgets/KGAvatarProfile.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace KGInfrastructure {
 namespace {
@@ -53,6 +54,12 @@ Element<Box> Figure(std::string_view icon, std::string caption, Element<Text> va
 
 void ShowProgress(Slider& bar, Text& text, std::int64_t amount, std::int64_t needed)
 {
+    // The top VIP level needs "the largest number" to go on, which reads as the end of the road, as in the VIP pop-up.
+    if (needed == std::numeric_limits<std::int64_t>::max()) {
+        bar.SetValue(1);
+        text.SetText("MAX");
+        return;
+    }
     bar.SetValue(needed > 0 ? float(double(amount) / double(needed)) : 0);
     text.SetText(fmt::format("{}/{}", amount, needed));
 }

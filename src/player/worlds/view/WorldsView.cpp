@@ -26,7 +26,14 @@ Element<Node> WorldsView::Controls()
 {
     return kit::Column(
         kit::Well(kit::Icon("ui/globe", 88),
-            kit::LightNumber().FontSize(46).Wrap().FillWidth().Align(Anchor::Left).Bind(currentServerDescription),
+            // A long player's name shrinks the text rather than spill out of the well.
+            kit::LightNumber()
+                .FontSize(46)
+                .Wrap()
+                .FillWidth()
+                .Height(138)
+                .Align(Anchor::Left)
+                .Bind(currentServerDescription),
             kit::SecondaryButton("Change").FontSize(42).Size(230, kit::TouchSize).Bind(openWorldSelection))
             .AsRow(20)
             .Height(162)

@@ -138,7 +138,8 @@ Element<Node> ClanView::InfoCard()
         InfoLine(clanInfoTypeText), InfoLine(clanInfoRequireLevelText));
     auto words = kit::Column(kit::Heading().FontSize(52).Align(Anchor::Left).FillWidth().Bind(clanInfoNameText),
         kit::LightBody().Wrap().Align(Anchor::Left).FillWidth().Bind(clanInfoDescriptionText), std::move(facts),
-        std::move(stars).Height(kit::TouchSize).Align(Anchor::Left).FillWidth())
+        // Takes no room until the clan has a star.
+        std::move(stars).Align(Anchor::Left).FillWidth())
                      .Spacing(8)
                      .Align(Anchor::Left)
                      .FillWidth();

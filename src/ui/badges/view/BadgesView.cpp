@@ -14,8 +14,8 @@ constexpr std::size_t MenuColumns = 6;
 constexpr std::size_t MenuRows = 5;
 constexpr float MenuRowHeight = 220;
 
-constexpr Vec2 Edge{10, 44};
-constexpr float Gap = 30;
+constexpr Vec2 Edge{10, 24};
+constexpr float Gap = 16; // Keeps five badges with timers clear of the stage bar.
 constexpr float MenuButtonHeight = 148;
 
 } // namespace
