@@ -51,10 +51,10 @@ void WireEvents(Scene& scene)
     auto& store = scene.AddService<Store::StoreService>(storeView);
     scene.popUpService->Register<Store::PurchaseConfirmPopUp>();
     using enum ButtonID;
-    for (const ButtonID button : {OpenStore, OpenStoreOffers, OpenDailyOffers, OpenArenaStoreOffers})
+    // All six open the store at its top.
+    for (const ButtonID button :
+        {OpenStore, OpenStoreOffers, OpenGoldOffers, OpenDailyOffers, OpenGemsOffers, OpenArenaStoreOffers})
         scene.OnButton(button, [&store] { store.OpenStore(); });
-    scene.OnButton(OpenGoldOffers, [&store] { store.OpenStoreAt(Store::StoreItemCategory::GoldPacks).Forget(); });
-    scene.OnButton(OpenGemsOffers, [&store] { store.OpenStoreAt(Store::StoreItemCategory::GemsPacks).Forget(); });
 
     auto& promotions = scene.AddService<Promotions::PromotionsService>(*scene.sideMenu->promoCodeButton,
         *scene.sideMenu->promoCodeRedIndicator);

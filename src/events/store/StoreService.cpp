@@ -187,14 +187,6 @@ void StoreService::OpenStore()
     InitializeChests();
 }
 
-// The layout places the tiles at the end of the frame, so the scroll waits for it.
-Task<> StoreService::OpenStoreAt(StoreItemCategory category)
-{
-    OpenStore();
-    co_await NextFrame();
-    _view->ScrollToSection(category);
-}
-
 void StoreService::InitializeChests()
 {
     RefreshChestLevelAndXp();

@@ -41,9 +41,6 @@ public:
     // Builds the screen afresh and shows it, unless it is showing already.
     void OpenStore();
 
-    // The same, scrolled to one section, for the counters' plus buttons.
-    Task<> OpenStoreAt(StoreItemCategory category);
-
     // Draws today's deals into `ids`: the free one first, then the priced ones by rarity.
     void GenerateRandomDailyRewards(std::vector<std::string>& ids);
 

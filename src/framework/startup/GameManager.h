@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Camera.h"
 #include "framework/Prelude.h"
 #include "framework/startup/KGGameState.h"
 
@@ -25,6 +26,9 @@ public:
     float GameFPS() const;
 
     KGGameState GameState = KGGameState::Auth;
+
+    // Effects that start where the player tapped turn the screen point into a world position with it.
+    Camera mainCamera;
 
 private:
     void Awake() override;

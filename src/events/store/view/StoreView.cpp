@@ -115,11 +115,6 @@ StoreItemWidget& StoreView::AddTile(StoreItemCategory category)
     return SectionOf(category).Add(Make<StoreItemWidget>());
 }
 
-void StoreView::ScrollToSection(StoreItemCategory category)
-{
-    storeScroll->ScrollTo(SectionOf(category));
-}
-
 void StoreView::ShowChestLevel(bool isEggChest, const ChestLevelState& state)
 {
     const ChestPanel panel = isEggChest

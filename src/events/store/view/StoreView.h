@@ -37,7 +37,6 @@ public:
 
     // Throws for a category that has no section.
     StoreItemWidget& AddTile(StoreItemCategory category);
-    void ScrollToSection(StoreItemCategory category);
 
     void ShowChestLevel(bool isEggChest, const ChestLevelState& state);
     void OfferChests(ChestButton button, const Items::ItemState& cost, std::function<void()> purchase);
