@@ -84,8 +84,9 @@ try {
     player.FirstStart();
 
     // The first half hour on its own, then day by day.
-    fmt::print("{:>3} {:>8} {:>5} {:>9} {:>7} {:>4} {:>6} {:>5} {:>5} {:>6} {:>5} {:>6}  {}\n", "day", "stage", "level",
-        "gold", "gems", "eggs", "shards", "won", "lost", "waits", "walls", "skills", "features unlocked that day");
+    fmt::print("{:>3} {:>8} {:>5} {:>9} {:>9} {:>7} {:>6} {:>4} {:>6} {:>5} {:>5} {:>5} {:>6} {:>5} {:>6}  {}\n", "day",
+        "stage", "level", "gold", "next", "gems", "energy", "eggs", "shards", "won", "lost", "farms", "waits", "walls",
+        "skills", "features unlocked that day");
     Targets targets;
     std::size_t featuresBefore = 0;
     int stageBefore = 0;
@@ -115,9 +116,11 @@ try {
         if (standing.stage <= stageBefore)
             targets.daysWithoutWave.push_back(day);
         stageBefore = standing.stage;
-        fmt::print("{:>3} {:>8} {:>5} {:>9.0f} {:>7.0f} {:>4} {:>6} {:>5} {:>5} {:>6} {:>5} {:>6}  {}\n", day,
-            standing.wave, standing.level, standing.gold, standing.gems, standing.eggs, standing.shards, tally.duelsWon,
-            tally.duelsLost, tally.energyWaits, tally.walls, standing.skills.size(), Joined(newFeatures));
+        fmt::print("{:>3} {:>8} {:>5} {:>9.0f} {:>9.0f} {:>7.0f} {:>6.0f} {:>4} {:>6} {:>5} {:>5} {:>5} {:>6} {:>5} "
+                   "{:>6}  {}\n",
+            day, standing.wave, standing.level, standing.gold, standing.nextUpgrade, standing.gems, standing.energy,
+            standing.eggs, standing.shards, tally.duelsWon, tally.duelsLost, tally.farms, tally.energyWaits,
+            tally.walls, standing.skills.size(), Joined(newFeatures));
         std::fflush(stdout);
     }
     game.Quit();
