@@ -34,17 +34,20 @@ struct Targets {
     std::vector<std::string> Missed() const
     {
         std::vector<std::string> missed;
-        if (halfHour.firstWinSeconds < 0 || halfHour.firstWinSeconds > 180)
-            missed.push_back(fmt::format("the first duel won within 3 minutes (won at {:.0f}s; -1 is never)",
-                halfHour.firstWinSeconds));
+        if (halfHour.firstWinSeconds < 0)
+            missed.push_back("the first duel won within 3 minutes: it was never won");
+        else if (halfHour.firstWinSeconds > 180)
+            missed.push_back(
+                fmt::format("the first duel won within 3 minutes: it was won at {:.0f}s", halfHour.firstWinSeconds));
         if (halfHour.energyWaits > 0)
-            missed.push_back(fmt::format("no energy wait in the first half hour ({})", halfHour.energyWaits));
+            missed.push_back(
+                fmt::format("no wait on energy in the first half hour: it waited {} times", halfHour.energyWaits));
         if (halfHour.eggs < 3)
-            missed.push_back(fmt::format("three eggs in the first half hour ({})", halfHour.eggs));
+            missed.push_back(fmt::format("three eggs in the first half hour: it brought {}", halfHour.eggs));
         if (halfHour.features < 4)
-            missed.push_back(fmt::format("four features in the first half hour ({})", halfHour.features));
+            missed.push_back(fmt::format("four features in the first half hour: it brought {}", halfHour.features));
         for (const int day : daysWithoutWave)
-            missed.push_back(fmt::format("a wave won every day (none on day {})", day));
+            missed.push_back(fmt::format("a wave won every day: none was won on day {}", day));
         return missed;
     }
 };

@@ -521,7 +521,7 @@ bool Player::PlayFarm()
     auto* farm = ServiceLocator::Find<Farm::FarmService>();
     if (OverBudget() || !farm || Look().energy < farm->Configuration.EntranceCost)
         return false;
-    // With many badges on the home screen, the farm's waits behind the "More" button.
+    // With many badges on the home screen, the farm's badge waits behind the "More" button.
     if (!CanTap("FarmBadge") && TryTap("featureIconsMenuButton"))
         _game.Pass(0.5);
     if (!TryTap("FarmBadge")) {
