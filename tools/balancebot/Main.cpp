@@ -34,17 +34,20 @@ struct Targets {
     std::vector<std::string> Missed() const
     {
         std::vector<std::string> missed;
-        if (halfHour.firstWinSeconds < 0 || halfHour.firstWinSeconds > 180)
-            missed.push_back(fmt::format("the first duel won within 3 minutes (won at {:.0f}s; -1 is never)",
-                halfHour.firstWinSeconds));
+        if (halfHour.firstWinSeconds < 0)
+            missed.push_back("the first duel won within 3 minutes: it was never won");
+        else if (halfHour.firstWinSeconds > 180)
+            missed.push_back(
+                fmt::format("the first duel won within 3 minutes: it was won at {:.0f}s", halfHour.firstWinSeconds));
         if (halfHour.energyWaits > 0)
-            missed.push_back(fmt::format("no energy wait in the first half hour ({})", halfHour.energyWaits));
+            missed.push_back(
+                fmt::format("no wait on energy in the first half hour: it waited {} times", halfHour.energyWaits));
         if (halfHour.eggs < 3)
-            missed.push_back(fmt::format("three eggs in the first half hour ({})", halfHour.eggs));
+            missed.push_back(fmt::format("three eggs in the first half hour: it brought {}", halfHour.eggs));
         if (halfHour.features < 4)
-            missed.push_back(fmt::format("four features in the first half hour ({})", halfHour.features));
+            missed.push_back(fmt::format("four features in the first half hour: it brought {}", halfHour.features));
         for (const int day : daysWithoutWave)
-            missed.push_back(fmt::format("a wave won every day (none on day {})", day));
+            missed.push_back(fmt::format("a wave won every day: none was won on day {}", day));
         return missed;
     }
 };
@@ -84,8 +87,9 @@ try {
     player.FirstStart();
 
     // The first half hour on its own, then day by day.
-    fmt::print("{:>3} {:>8} {:>5} {:>9} {:>7} {:>4} {:>6} {:>5} {:>5} {:>6} {:>5} {:>6}  {}\n", "day", "stage", "level",
-        "gold", "gems", "eggs", "shards", "won", "lost", "waits", "walls", "skills", "features unlocked that day");
+    fmt::print("{:>3} {:>8} {:>5} {:>9} {:>9} {:>7} {:>6} {:>4} {:>6} {:>5} {:>5} {:>5} {:>6} {:>5} {:>6}  {}\n", "day",
+        "stage", "level", "gold", "next", "gems", "energy", "eggs", "shards", "won", "lost", "farms", "waits", "walls",
+        "skills", "features unlocked that day");
     Targets targets;
     std::size_t featuresBefore = 0;
     int stageBefore = 0;
@@ -115,9 +119,11 @@ try {
         if (standing.stage <= stageBefore)
             targets.daysWithoutWave.push_back(day);
         stageBefore = standing.stage;
-        fmt::print("{:>3} {:>8} {:>5} {:>9.0f} {:>7.0f} {:>4} {:>6} {:>5} {:>5} {:>6} {:>5} {:>6}  {}\n", day,
-            standing.wave, standing.level, standing.gold, standing.gems, standing.eggs, standing.shards, tally.duelsWon,
-            tally.duelsLost, tally.energyWaits, tally.walls, standing.skills.size(), Joined(newFeatures));
+        fmt::print("{:>3} {:>8} {:>5} {:>9.0f} {:>9.0f} {:>7.0f} {:>6.0f} {:>4} {:>6} {:>5} {:>5} {:>5} {:>6} {:>5} "
+                   "{:>6}  {}\n",
+            day, standing.wave, standing.level, standing.gold, standing.nextUpgrade, standing.gems, standing.energy,
+            standing.eggs, standing.shards, tally.duelsWon, tally.duelsLost, tally.farms, tally.energyWaits,
+            tally.walls, standing.skills.size(), Joined(newFeatures));
         std::fflush(stdout);
     }
     game.Quit();

@@ -3,6 +3,7 @@
 #include "duels/DuelUtils.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
+#include "events/farm/FarmService.h"
 #include "framework/services/ServiceLocator.h"
 #include "items/eggs/CollectionService.h"
 #include "player/saving/KGPlayerService.h"
@@ -48,6 +49,7 @@ constexpr double LongestDuel = 240;
 constexpr int MostUpgradesAtOnce = 400;
 constexpr int MostChestsAVisit = 5;
 constexpr int LossesBeforeGivingUp = 3;
+constexpr int MostFarmsAVisit = 3;
 constexpr double GemsKeptForStars = 200;
 
 double Number(const Json& record, std::string_view pointer)
@@ -78,6 +80,25 @@ bool IsSkill(std::string_view announced)
     std::erase(name, ' ');
     return std::ranges::any_of(ValuesOf<Duels::DuelSkill>(),
         [&](Duels::DuelSkill skill) { return skill != Duels::DuelSkill::None && NameOf(skill) == name; });
+}
+
+// The cheapest upgrade that gold buys, as a player reads the prices on the tiles; gems are kept for the eggs.
+std::optional<Upgrade> CheapestUpgrade()
+{
+    auto* workshop = ServiceLocator::Find<Workshop::WorkshopService>();
+    if (!workshop)
+        return std::nullopt;
+    std::optional<Upgrade> cheapest;
+    for (const Workshop::WorkshopUpgradeConfig& config : workshop->Configuration.workshopUpgradeConfigs) {
+        const int level = workshop->Data().GetStateLevel(config.Type);
+        if (config.PriceCurrency != Items::ItemType::Gold || !KGInfrastructure::IsConditionMet(config.Condition) ||
+            (config.MaxLevel && level >= *config.MaxLevel))
+            continue;
+        const double price = Duels::DuelUtils::FormulasMap(config.PriceFormulaType, level, 1);
+        if (!cheapest || price < cheapest->price)
+            cheapest = Upgrade{config.Name, price};
+    }
+    return cheapest;
 }
 
 } // namespace
@@ -288,6 +309,8 @@ Standing Player::Look() const
     standing.gold = Number(record, "/CoreCurrencyNamespace/Gold");
     standing.gems = Number(record, "/CoreCurrencyNamespace/Gems");
     standing.energy = Number(record, "/EnergyNamespace/Energy");
+    if (const std::optional<Upgrade> upgrade = CheapestUpgrade())
+        standing.nextUpgrade = upgrade->price;
     if (const Json* eggs = record.FindPointer("/CollectionNamespace/Eggs"); eggs && eggs->IsObject())
         for (const auto& [id, egg] : eggs->AsObject()) {
             if (const Json* unlocked = egg.FindPointer("/state/isUnlocked"); unlocked && unlocked->AsBool())
@@ -307,6 +330,7 @@ void Player::Visit(double budgetSeconds)
     GoHome();
     Claim();
     int lossesInARow = 0;
+    int farms = 0;
     while (!OverBudget()) {
         GoHome();
         const Standing before = Look();
@@ -321,7 +345,14 @@ void Player::Visit(double budgetSeconds)
         lossesInARow = _tally.duelsLost > lostBefore ? lossesInARow + 1 : 0;
         SpendInWorkshop();
         GrowEggs();
-        // A wave that beats the team again and again waits for a stronger one: a player would come back later.
+        // A wave that beats the team again and again sends it to the farm for gold, a few times, and then it waits for
+        // a stronger team: a player would come back later.
+        if (lossesInARow >= LossesBeforeGivingUp && farms < MostFarmsAVisit && PlayFarm()) {
+            ++farms;
+            SpendInWorkshop();
+            lossesInARow = LossesBeforeGivingUp - 1;
+            continue;
+        }
         if (lossesInARow >= LossesBeforeGivingUp) {
             ++_tally.walls;
             Note("gives up on this wave for now");
@@ -463,28 +494,6 @@ bool Player::PlayDuel()
     return won || lost;
 }
 
-// The cheapest upgrade that gold pays for, again and again, as a player reads the prices on the tiles; gems are kept
-// for the eggs.
-std::optional<std::string> Player::CheapestUpgrade() const
-{
-    auto* workshop = ServiceLocator::Find<Workshop::WorkshopService>();
-    if (!workshop)
-        return std::nullopt;
-    const double gold = Look().gold;
-    std::optional<std::string> cheapest;
-    double lowest = 0;
-    for (const Workshop::WorkshopUpgradeConfig& config : workshop->Configuration.workshopUpgradeConfigs) {
-        const int level = workshop->Data().GetStateLevel(config.Type);
-        if (config.PriceCurrency != Items::ItemType::Gold || !KGInfrastructure::IsConditionMet(config.Condition) ||
-            (config.MaxLevel && level >= *config.MaxLevel))
-            continue;
-        const double price = Duels::DuelUtils::FormulasMap(config.PriceFormulaType, level, 1);
-        if (price <= gold && (!cheapest || price < lowest))
-            cheapest = config.Name, lowest = price;
-    }
-    return cheapest;
-}
-
 // The upgrade button of the tile that shows this name, scrolling the list until it is in view.
 std::optional<SeenNode> Player::UpgradeButtonOf(const std::string& name)
 {
@@ -506,18 +515,57 @@ std::optional<SeenNode> Player::UpgradeButtonOf(const std::string& name)
     return std::nullopt;
 }
 
-// Also when the visit's time is up: a player spends what the last duel brought before leaving.
+// The farm's scarecrows do not fight back, and drop more gold than a stage's enemies; a timed round costs energy.
+bool Player::PlayFarm()
+{
+    auto* farm = ServiceLocator::Find<Farm::FarmService>();
+    if (OverBudget() || !farm || Look().energy < farm->Configuration.EntranceCost)
+        return false;
+    // With many badges on the home screen, the farm's badge waits behind the "More" button.
+    if (!CanTap("FarmBadge") && TryTap("featureIconsMenuButton"))
+        _game.Pass(0.5);
+    if (!TryTap("FarmBadge")) {
+        Note("cannot open the farm from: " + Playtest::DescribeTexts());
+        return false;
+    }
+    if (!_game.StepUntil([this] { return Sees("FarmEntrancePopUp"); }, 3) ||
+        !TryTap("FarmEntrancePopUp/confirmButton") || !_game.StepUntil([this] { return InDuel(); }, 10)) {
+        ClearWay();
+        return false;
+    }
+    ClearWay();
+    PlaceEggs();
+    TryTap("startButtonFace");
+    const double ends = Clock() + LongestDuel;
+    while (Clock() < ends && !Sees("\"Farm Summary\"")) {
+        PlaceEggs();
+        _game.Pass(SecondsPerDuelLook);
+    }
+    const bool ended = Sees("\"Farm Summary\"");
+    ended ? ++_tally.farms : ++_tally.stuck;
+    Note(ended ? "played the farm" : "the farm did not end");
+    _game.Pass(1.5);
+    ClearWay();
+    return ended;
+}
+
+// The cheapest upgrade first, again and again, also when the visit's time is up: a player spends what the last duel
+// brought before leaving.
 void Player::SpendInWorkshop()
 {
-    if (!CheapestUpgrade() || !TryTap("WorkshopTab"))
+    const auto affordable = [this] {
+        const std::optional<Upgrade> cheapest = CheapestUpgrade();
+        return cheapest && cheapest->price <= Look().gold ? cheapest : std::nullopt;
+    };
+    if (!affordable() || !TryTap("WorkshopTab"))
         return;
     ClearWay();
     for (int times = 0; times < MostUpgradesAtOnce; ++times) {
-        const std::optional<std::string> name = CheapestUpgrade();
-        const std::optional<SeenNode> button = name ? UpgradeButtonOf(*name) : std::nullopt;
+        const std::optional<Upgrade> upgrade = affordable();
+        const std::optional<SeenNode> button = upgrade ? UpgradeButtonOf(upgrade->name) : std::nullopt;
         if (!button)
             break;
-        Note("upgrades " + *name);
+        Note("upgrades " + upgrade->name);
         _hand.TapAt(button->rect.Center());
         _game.Pass(0.3);
         FollowTutorial();

@@ -14,6 +14,7 @@ struct Standing {
     int level = 0;
     double gold = 0;
     double gems = 0;
+    double nextUpgrade = 0; // The price of the cheapest upgrade that gold buys in the workshop.
     double energy = 0;
     int eggs = 0;
     int shards = 0; // Of the eggs, owned or not.
@@ -21,11 +22,17 @@ struct Standing {
     std::vector<std::string> skills; // The egg skills discovered so far, which are announced as the features are.
 };
 
+struct Upgrade {
+    std::string name;
+    double price = 0;
+};
+
 struct Tally {
     int duelsWon = 0;
     int duelsLost = 0;
     int energyWaits = 0; // Visits that ended wanting to fight with too little energy.
     int walls = 0; // Visits that ended on a wave lost three times in a row.
+    int farms = 0; // Rounds on the farm, played for gold at a wall.
     int stuck = 0; // Times that a visit's budget ran out or a screen could not be cleared.
 };
 
@@ -73,9 +80,9 @@ private:
     bool InDuel() const;
     bool FightDuel();
     bool PlayDuel();
+    bool PlayFarm();
     void PlaceEggs();
     void SpendInWorkshop();
-    std::optional<std::string> CheapestUpgrade() const;
     std::optional<Playtest::SeenNode> UpgradeButtonOf(const std::string& name);
     void GrowEggs();
     void GrowEgg(const std::string& card);
