@@ -66,12 +66,16 @@ void WorldsService::Open()
     SignalBus::Get<WorldsScreenOpenedSignal>().Invoke();
 }
 
+// The loader stays until the worlds screen is up: a screen still coming in would otherwise swallow it, and leave the
+// game on a feature's screen without a player, where every tap fails.
 Task<> WorldsService::SwitchWorld()
 {
     const ScreenLoader loader("switch_server");
     co_await _playerService->AsyncSave("switch_server");
+    co_await WaitUntil([this] { return !_screenService->IsSwitching(); });
     _playerService->Player.reset();
     Open();
+    co_await WaitUntil([this] { return !_screenService->IsSwitching(); });
 }
 
 void WorldsService::OpenWorldsList()

@@ -10,6 +10,7 @@
 #include "support/BackendLine.h"
 #include "support/GameTest.h"
 #include "ui/buttons/ButtonsService.h"
+#include "ui/screens/ScreenService.h"
 
 namespace {
 
@@ -158,6 +159,18 @@ TEST_F(WorldsServiceTest, SummariesAreOfThisWorldAndTheOwnOneIsCurrent)
     LeaveWorld();
     game.Pass(4);
     EXPECT_FALSE(worlds.GetAllPlayersMetadata());
+}
+
+// A screen that was still coming in used to swallow the worlds screen, which left the game on it without a player.
+TEST_F(WorldsServiceTest, LeavingWhileAScreenComesInStillReachesTheWorldsScreen)
+{
+    EnterHome();
+    Get<ScreenService>().OpenScreen(ScreenID::StoreScreen);
+    ASSERT_TRUE(Get<ScreenService>().IsSwitching());
+    LeaveWorld();
+    EXPECT_EQ(Get<ScreenService>().currentScreen, ScreenID::WorldsSelectionScreen);
+    Play("absent StoreScreen\nabsent LoaderView/loader");
+    EnterWorld(4);
 }
 
 } // namespace
