@@ -57,6 +57,9 @@ public:
     // A pop-up is showing, or is about to.
     bool IsActivePopUp() const { return _currentPopUpAction.has_value(); }
 
+    // A request that MustBeShown has not been shown yet.
+    bool HasUnshownMustBeShown() const;
+
 private:
     struct OpenAction {
         std::string_view className;
