@@ -21,6 +21,17 @@ FaultyBackend::FaultyBackend(Playtest::PlayedGame& game, std::uint64_t seed) : _
     game.platform.http.handler = [this](const Platform::HttpRequest& request) { return Serve(request); };
 }
 
+// Damaged bytes that no reader can take for an answer, as a broken proxy or a cut connection give. Answers that are
+// well formed and wrong are for the readers' own tests: a game cannot tell them from the truth, and would keep, say, a
+// damaged address from the configuration until its next refresh.
+std::string FaultyBackend::Rubbish(std::string_view body)
+{
+    std::string damaged = Playtest::MutateText(body, _random);
+    while (!damaged.empty() && Base::Json::TryParse(damaged))
+        damaged.resize(damaged.size() / 2);
+    return damaged;
+}
+
 Platform::HttpReply FaultyBackend::Serve(const Platform::HttpRequest& request)
 {
     Weather now = weather;
@@ -39,9 +50,7 @@ Platform::HttpReply FaultyBackend::Serve(const Platform::HttpRequest& request)
     case Weather::Stalling:
         return _random.Index(3) == 0 ? Platform::HttpReply::Stall() : reply.After(_random.Range(5.0f, 90.0f));
     default:
-        // Damaged bytes, as a broken proxy gives. Answers that are well formed and wrong are for the readers' own
-        // tests: a game cannot tell them from the truth, and keeps, say, a nonsense address until the next refresh.
-        reply.response->body = Playtest::MutateText(reply.response->body, _random);
+        reply.response->body = Rubbish(reply.response->body);
         lastRubbishMicroseconds = _game.platform.clock.MonotonicMicroseconds();
         return reply;
     }

@@ -28,6 +28,7 @@ public:
 
 private:
     Platform::HttpReply Serve(const Platform::HttpRequest& request);
+    std::string Rubbish(std::string_view body);
 
     Playtest::PlayedGame& _game;
     Base::Random _random;

@@ -154,7 +154,8 @@ void Run::Tap()
     if (_game.GetRuntime().IsQuitting())
         return Restart(false);
     Note(_hand.MonkeyStep());
-    ++_taps;
+    if (++_taps % 5000 == 0)
+        fmt::print("{} taps and drags\n", _taps);
 }
 
 void Run::Background()
@@ -268,9 +269,11 @@ void Run::CheckFailures()
     const bool afterRubbish = _backend.lastRubbishMicroseconds >= 0 &&
         now - _backend.lastRubbishMicroseconds < std::int64_t(SecondsForRubbish * 1e6);
     for (const std::string& failure : failures) {
+        // A feature that runs without a player is never an answer's doing.
+        const bool withoutPlayer = failure.find("o player is loaded") != std::string::npos;
         if (_options.verbose)
             fmt::print("  caught ({}): {}\n", afterRubbish ? "after rubbish" : NameOf(_backend.weather), failure);
-        if (!afterRubbish)
+        if (!afterRubbish || withoutPlayer)
             throw std::runtime_error("the game caught a failure: " + failure);
         _caughtAfterRubbish.insert(failure);
     }

@@ -18,6 +18,7 @@
 #include "social/clans/ClanService.h"
 #include "ui/loader/ScreenCover.h"
 #include "ui/notifications/NotificationService.h"
+#include "ui/popups/PopUpService.h"
 #include "ui/screens/ScreenService.h"
 
 namespace KGInfrastructure {
@@ -66,12 +67,19 @@ void WorldsService::Open()
     SignalBus::Get<WorldsScreenOpenedSignal>().Invoke();
 }
 
+// The pop-ups that must be shown come first, since a reward is granted as its pop-up shows: after the switch it would
+// find no player, or the next world's. The others go with the player. The loader stays until the worlds screen is up:
+// a screen still coming in would otherwise swallow it, and leave the game on a feature's screen without a player.
 Task<> WorldsService::SwitchWorld()
 {
+    co_await WaitUntil([this] { return !_popUpService->HasUnshownMustBeShown(); });
     const ScreenLoader loader("switch_server");
     co_await _playerService->AsyncSave("switch_server");
+    co_await WaitUntil([this] { return !_screenService->IsSwitching(); });
     _playerService->Player.reset();
+    _popUpService->Clear();
     Open();
+    co_await WaitUntil([this] { return !_screenService->IsSwitching(); });
 }
 
 void WorldsService::OpenWorldsList()

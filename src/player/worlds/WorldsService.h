@@ -15,6 +15,7 @@ namespace KGInfrastructure {
 
 class NotificationService;
 class OfflineBufferService;
+class PopUpService;
 class ScreenService;
 class UserService;
 class WorldTimeService;
@@ -33,7 +34,8 @@ public:
     // Shows the worlds screen with the last played world selected. The current player has been saved and dropped.
     void Open();
 
-    // Saves the current player behind the loader, drops the record, and opens the worlds screen.
+    // Once the player's rewards have been shown, saves the player behind the loader, drops the record and the other
+    // pop-ups, and opens the worlds screen.
     Task<> SwitchWorld();
 
     // None, and null, until the summaries have arrived and while they are being fetched anew. The second also attaches
@@ -68,6 +70,7 @@ private:
     Injected<NotificationService> _notificationService{this};
     Injected<OfflineBufferService> _offlineBufferService{this};
     Injected<Clans::ClanService> _clanService{this};
+    Injected<PopUpService> _popUpService{this};
     Ref<WorldsView> _view;
 
     int _currentWorldSelectedNumber = 0;

@@ -47,11 +47,15 @@ struct TournamentEventData {
 
 // The backend moves each event's dates and id on to its current round, so the events never go stale.
 struct TournamentConfiguration : Configuration {
+    // Throws for an event whose start does not exist, so that a refresh that brings one keeps the settings as they
+    // were: the clock of every event is read on every frame.
     void Parse() override
     {
         Events.clear();
-        for (const TournamentEventData& event : EventsData)
+        for (const TournamentEventData& event : EventsData) {
+            event.EndTimestamp();
             Events.Set(event.EventId, event);
+        }
     }
 
     std::vector<TournamentEventData> EventsData;

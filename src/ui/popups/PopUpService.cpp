@@ -4,6 +4,7 @@
 #include "ui/loader/LoaderService.h"
 #include "ui/popups/PopUpSignals.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace KGInfrastructure {
@@ -40,6 +41,12 @@ void PopUpService::Clear()
     RemoveCurrent(Interrupted::IsDropped);
     std::erase_if(_queue, [](const OpenAction& action) { return !action.mustBeShown; });
     RunNext();
+}
+
+bool PopUpService::HasUnshownMustBeShown() const
+{
+    return (_currentPopUpAction && _currentPopUpAction->mustBeShown) ||
+        std::ranges::any_of(_queue, &OpenAction::mustBeShown);
 }
 
 // The action stays current meanwhile, so that whatever the dying pop-up opens is queued rather than shown.

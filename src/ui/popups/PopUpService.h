@@ -62,6 +62,9 @@ public:
     // The class of the pop-up that is showing or about to; empty when there is none.
     std::string_view CurrentName() const { return _currentPopUpAction ? _currentPopUpAction->className : ""; }
 
+    // A request that MustBeShown has not been shown yet.
+    bool HasUnshownMustBeShown() const;
+
 private:
     struct OpenAction {
         std::string_view className;

@@ -22,6 +22,9 @@ public:
     // scene does not have.
     void OpenScreen(ScreenID id, bool skipAnimation = false);
 
+    // From the start of a switch until the old screen is hidden.
+    bool IsSwitching() const { return !_switchScreenAvailable; }
+
     // Changes when the animation ends, or at once when it is skipped.
     ScreenID currentScreen = ScreenID::AuthenticationScreen;
 

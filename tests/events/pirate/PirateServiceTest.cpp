@@ -103,6 +103,16 @@ TEST_F(PirateServiceTest, AnUpgradeThatCannotReachTheDatabaseCreditsNothing)
     ExpectToast("The pirates can't be reached. Try again later.");
 }
 
+// A write whose answer never comes ends with its timeout, and the busy indicator goes with it.
+TEST_F(PirateServiceTest, AnUpgradeWhoseWriteIsNeverAnsweredGivesTheScreenBack)
+{
+    SetFlags(Profile().UserId(), "300");
+    line.On("PUT", [](const Platform::HttpRequest&) { return Platform::HttpReply::Stall(); });
+    Upgrade(true, 1);
+    EXPECT_EQ(Data().AttackDamage, 0);
+    ExpectToast("The pirates can't be reached. Try again later.");
+}
+
 TEST_F(PirateServiceTest, AUserIdIsOneKeyAndNeverAPath)
 {
     SetFlags("victim", "1000");

@@ -1,5 +1,7 @@
 #include "player/worlds/WorldsService.h"
 
+#include "items/ItemState.h"
+#include "items/view/RewardsReceivedPopUpView.h"
 #include "player/accounts/UserService.h"
 #include "player/record/CoreCurrencyNamespace.h"
 #include "player/record/CurrentPartition.h"
@@ -10,6 +12,8 @@
 #include "support/BackendLine.h"
 #include "support/GameTest.h"
 #include "ui/buttons/ButtonsService.h"
+#include "ui/popups/PopUpService.h"
+#include "ui/screens/ScreenService.h"
 
 namespace {
 
@@ -158,6 +162,32 @@ TEST_F(WorldsServiceTest, SummariesAreOfThisWorldAndTheOwnOneIsCurrent)
     LeaveWorld();
     game.Pass(4);
     EXPECT_FALSE(worlds.GetAllPlayersMetadata());
+}
+
+// A screen that was still coming in used to swallow the worlds screen, which left the game on it without a player.
+TEST_F(WorldsServiceTest, LeavingWhileAScreenComesInStillReachesTheWorldsScreen)
+{
+    EnterHome();
+    Get<ScreenService>().OpenScreen(ScreenID::StoreScreen);
+    ASSERT_TRUE(Get<ScreenService>().IsSwitching());
+    LeaveWorld();
+    EXPECT_EQ(Get<ScreenService>().currentScreen, ScreenID::WorldsSelectionScreen);
+    Play("absent StoreScreen\nabsent LoaderView/loader");
+    EnterWorld(4);
+}
+
+// A reward is granted as its pop-up shows. One still queued at a switch used to show on the worlds screen, with no
+// player to take it.
+TEST_F(WorldsServiceTest, RewardsStillToShowGoToThePlayerWhoLeaves)
+{
+    EnterHome();
+    const std::int64_t gems = Currency().Gems();
+    for (const int amount : {10, 20})
+        Get<PopUpService>().Open<Items::RewardsReceivedPopUpView>(
+            Items::RewardsReceivedPopUpViewArgs{"GIFT", {Items::ItemState::CreateItem(Items::ItemType::Gems, amount)}});
+    LeaveWorld();
+    const Json saved = Json::Parse(line.Sent("SavePlayerData").back().At("PlayerData").AsString());
+    EXPECT_EQ(saved.At("CoreCurrencyNamespace").At("Gems"), gems + 30);
 }
 
 } // namespace

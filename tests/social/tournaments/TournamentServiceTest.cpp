@@ -89,5 +89,19 @@ TEST_F(TournamentServiceTest, AScreenThatCannotBeBuiltLeavesTheWayHome)
     Play("tap featureIconsMenuButton\ntap DragonCupTournamentBadge\nuntil TournamentView/titleText/\"Dragon Cup\"");
 }
 
+// A damaged refresh once brought an event without its start date, and from then on every frame failed.
+TEST_F(TournamentServiceTest, ARefreshWithAnEventThatNeverStartsKeepsTheEventsAsTheyWere)
+{
+    Json document = Json::Parse(R"({"TournamentConfiguration": {"EventsData": []}})");
+    Json event = Json::Parse(WriteJson(Settings().EventsData.front()));
+    event.At("StartDate") = Json::Parse(R"({"year": 2025, "month": 2, "day": 30})");
+    document.At("TournamentConfiguration").At("EventsData").AsArray().push_back(event);
+
+    EXPECT_THROW(ApplyRemoteConfiguration(Settings(), document), std::out_of_range);
+    EXPECT_EQ(Settings().EventsData.size(), 2);
+    EXPECT_EQ(Settings().Events.size(), 2);
+    Play("wait 1");
+}
+
 } // namespace
 } // namespace Tournaments
