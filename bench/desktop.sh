@@ -60,14 +60,11 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
 xdotool mousemove --window "$window" $((WIDTH * 540 / 1080)) $((HEIGHT * 1754 / 1920)) click 1
 sleep 6
 before=$(ticks "$game")
-main_before=$(ticks "$game/task/$game")
 sleep 10
 after=$(ticks "$game")
-main_after=$(ticks "$game/task/$game")
 kill "$game"
 wait "$game" || true
 hertz=$(getconf CLK_TCK)
 share() { awk -v ticks="$1" -v hertz="$hertz" 'BEGIN { printf "%.1f", ticks * 100 / hertz / 10 }'; }
-budget "desktop game idle at home: its main thread" "$(share $((main_after - main_before)))" 10 "% of a core"
-budget "desktop game idle at home: all its threads" "$(share $((after - before)))" 10 "% of a core"
+budget "desktop game idle at home, all its threads" "$(share $((after - before)))" 10 "% of a core"
 exit "$failed"

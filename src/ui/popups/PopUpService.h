@@ -34,7 +34,6 @@ public:
     {
         popUpsMap[std::string(TypeName<T>())] = [] { return Element<IPopUp>(Make<T>()); };
     }
-    bool IsRegistered(std::string_view className) const { return popUpsMap.Find(std::string(className)) != nullptr; }
 
     // The arguments are copied and handed to T::Initialize, again if the pop-up is interrupted and reopens. When the
     // service is idle and no transition blocks input, the pop-up is there by the time this returns.
