@@ -31,7 +31,7 @@ function(egg_precompile target)
   add_custom_command(OUTPUT ${pch} DEPFILE ${pch}.d WORKING_DIRECTORY /usr COMMENT "Precompiling headers for ${target}"
     COMMAND ${CMAKE_CXX_COMPILER} -std=c++20 ${flags} ${options} -DFMT_SHARED ${ARG_DEFINITIONS} ${headers}
       -fpch-instantiate-templates -Xclang -fno-pch-timestamp
-      -MD -MF ${pch}.d -x c++-header include/stdint.h -o ${pch})
+      -MD -MF ${pch}.d -x c++-header /usr/include/stdint.h -o ${pch})
   get_target_property(sources ${target} SOURCES)
   set_source_files_properties(${sources} PROPERTIES OBJECT_DEPENDS ${pch})
   target_compile_options(${target} PRIVATE "SHELL:-Xclang -include-pch -Xclang ${pch}")
