@@ -36,6 +36,15 @@ struct OpenRanking {
     kit::ReelScrollView* list = nullptr;
 };
 
+// 100000 as "100,000".
+std::string Grouped(int number)
+{
+    std::string digits = std::to_string(number);
+    for (auto at = std::ptrdiff_t(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(digits.begin() + at, ',');
+    return digits;
+}
+
 // Frame costs by the length of the ranking, in milliseconds.
 std::map<int, double>& FrameCosts()
 {
@@ -67,7 +76,7 @@ void ScrollTheRanking(benchmark::State& state)
     FrameCosts()[players] = times.Percentile(50);
     if (const auto shortest = FrameCosts().begin(); shortest->first < players)
         Bench::AtMost(state,
-            fmt::format("scrolling a ranking of {}: frame, beside one of {}", players, shortest->first),
+            fmt::format("scrolling a ranking of {}: frame, beside one of {}", Grouped(players), shortest->first),
             times.Percentile(50), shortest->second * 1.25, "ms");
 }
 
