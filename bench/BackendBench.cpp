@@ -1,8 +1,12 @@
 #include "backend/HttpHost.h"
 #include "backend/TestServer.h"
+#include "support/Budget.h"
 
 #include <benchmark/benchmark.h>
 #include <httplib.h>
+
+#include <atomic>
+#include <mutex>
 
 namespace {
 
@@ -20,7 +24,7 @@ Json LargeRecord(TestServer& backend, int client)
     return record;
 }
 
-// Budget: 500 a second, from 8 clients, over HTTP, each on disk before it is answered.
+// Over HTTP, each on disk before it is answered.
 void DurableSaves(benchmark::State& state)
 {
     // In the build folder, because the temporary folder may be held in memory.
@@ -38,6 +42,10 @@ void DurableSaves(benchmark::State& state)
     httplib::Client client(host.Url());
     client.set_keep_alive(true);
     client.set_tcp_nodelay(true);
+    static std::atomic<std::int64_t> saves;
+    if (state.thread_index() == 0)
+        saves = 0;
+    const auto start = Bench::PassTimes::Clock::now();
     std::size_t turn = 0;
     for (auto _ : state) {
         const auto answer = client.Post("/app/request", bodies[++turn % bodies.size()], "application/json");
@@ -47,7 +55,15 @@ void DurableSaves(benchmark::State& state)
         }
     }
     state.SetItemsProcessed(state.iterations());
+
+    // The clients finish together, and the last to count has the whole tally.
+    static std::mutex counting;
+    const std::scoped_lock lock(counting);
+    saves += state.iterations();
+    const std::chrono::duration<double> spent = Bench::PassTimes::Clock::now() - start;
+    Bench::AtLeast(state, "durable saves of 100 KB from 8 clients", double(saves) / spent.count(), 500, "a second");
 }
+
 BENCHMARK(DurableSaves)->Threads(8)->UseRealTime()->MinTime(2)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "items/eggs/EggConfig.h"
 #include "platform/common/Installation.h"
 #include "playtest/Script.h"
+#include "support/Budget.h"
 
 #include <benchmark/benchmark.h>
 
@@ -35,8 +36,7 @@ DuelBoardView& Board(Playtest::PlayedGame& game, std::string_view name)
     return dynamic_cast<DuelBoardView&>(*game.GetRuntime().Root().Find(name));
 }
 
-// Everything up to the draw list, for a full duel: 40 eggs fighting and casting at the highest speed. The budget is 1
-// ms at the median and 2 ms at the 99th percentile.
+// Everything up to the draw list, for a full duel: 40 eggs fighting and casting at the highest speed.
 void FullDuelFrame(benchmark::State& state)
 {
     Playtest::PlayedGame game;
@@ -60,18 +60,18 @@ void FullDuelFrame(benchmark::State& state)
                                "tap changeBattleSpeedButton\nexpect battleSpeedText/\"x3\"",
         "bench", Scripts);
 
+    Bench::PassTimes times;
     for (auto _ : state) {
+        const auto pass = times.Measure();
         game.Step();
         benchmark::DoNotOptimize(&game.GetRuntime().Draw());
     }
     if (!duels.Duel() || !Board(game, "enemyBoard").IsFullBoard())
         state.SkipWithError("The boards did not stay full.");
+    Bench::AtMost(state, "duel of 40 eggs casting at x3: median frame", times.Percentile(50), 1, "ms");
+    Bench::AtMost(state, "duel of 40 eggs casting at x3: 99th percentile frame", times.Percentile(99), 2, "ms");
 }
-BENCHMARK(FullDuelFrame)->Unit(benchmark::kMillisecond)->ComputeStatistics("p99", [](const std::vector<double>& v) {
-    std::vector<double> sorted = v;
-    std::ranges::sort(sorted);
-    return sorted[std::min(sorted.size() - 1, sorted.size() * 99 / 100)];
-});
+BENCHMARK(FullDuelFrame)->Unit(benchmark::kMillisecond);
 
 // Resident memory in kilobytes.
 double ResidentKilobytes()
@@ -83,7 +83,7 @@ double ResidentKilobytes()
     return 0;
 }
 
-// Duels entered and given up, one after another. The budget: after 200, memory is within 5% of that after 20.
+// Duels entered and given up, one after another.
 void ManyDuels(benchmark::State& state)
 {
     Playtest::PlayedGame game;
@@ -112,7 +112,9 @@ void ManyDuels(benchmark::State& state)
         const double after20 = ResidentKilobytes();
         for (int i = 20; i < 200; ++i)
             duel();
-        state.counters["growth_percent"] = (ResidentKilobytes() - after20) / after20 * 100;
+        const double growth = (ResidentKilobytes() - after20) / after20 * 100;
+        state.counters["growth_percent"] = growth;
+        Bench::AtMost(state, "memory after 200 duels, beyond that after 20", growth, 5, "%");
     }
 }
 BENCHMARK(ManyDuels)->Iterations(1)->Unit(benchmark::kSecond);

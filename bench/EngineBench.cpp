@@ -6,6 +6,7 @@
 #include "engine/widgets/Text.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "support/Allocations.h"
+#include "support/Budget.h"
 
 #include <benchmark/benchmark.h>
 
@@ -46,12 +47,14 @@ void BusyFrame(benchmark::State& state)
     for (int i = 0; i < 300; ++i)
         Tweens::Scale(*scene.cards[i], 1.2f, 0.7f).SetLoops(Tween::Forever, LoopType::Yoyo);
     int counter = 0;
+    Bench::PassTimes times;
     for (auto _ : state) {
+        const auto pass = times.Measure();
         for (int i = 0; i < 120; ++i)
             scene.labels[i * 3]->SetText(std::to_string(++counter % 9973));
         scene.Frame();
     }
-    state.SetLabel("2,000 nodes, 300 tweens, 120 changing labels; budget 1 ms");
+    Bench::AtMost(state, "busy frame: 2,000 nodes, 300 tweens, 120 changing labels", times.Mean(), 1, "ms");
 }
 BENCHMARK(BusyFrame)->Unit(benchmark::kMillisecond);
 
@@ -59,10 +62,12 @@ void UnchangedFrame(benchmark::State& state)
 {
     BusyScene scene;
     scene.Frame();
-    state.SetLabel("budget: no allocation");
-    const AllocationCounter allocations(state);
-    for (auto _ : state)
+    AllocationCounter allocations(state);
+    for (auto _ : state) {
+        const auto pass = allocations.Measure();
         scene.Frame();
+    }
+    Bench::AtMost(state, "unchanged busy frame: allocations", allocations.PerIteration(), 0, "");
 }
 BENCHMARK(UnchangedFrame)->Unit(benchmark::kMillisecond);
 

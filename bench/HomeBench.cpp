@@ -1,5 +1,6 @@
 #include "platform/common/Installation.h"
 #include "playtest/Script.h"
+#include "support/Budget.h"
 #include "ui/badges/BadgeService.h"
 
 #include <benchmark/benchmark.h>
@@ -22,7 +23,7 @@ void AddBadges(int count)
     }
 }
 
-// Everything up to the draw list, for a player who is just looking at the home screen. The budget is 0.3 ms.
+// Everything up to the draw list, for a player who is just looking at the home screen.
 void IdleHomeFrame(benchmark::State& state)
 {
     Playtest::PlayedGame game;
@@ -30,10 +31,15 @@ void IdleHomeFrame(benchmark::State& state)
     Playtest::Script(game).Run("include common/home.inc", "bench", Platform::DefaultAssetsFolder() + "/../play");
     AddBadges(static_cast<int>(state.range(0)));
 
+    Bench::PassTimes times;
     for (auto _ : state) {
+        const auto pass = times.Measure();
         game.Step();
         benchmark::DoNotOptimize(&game.GetRuntime().Draw());
     }
+    const std::string name =
+        "idle home frame" + (state.range(0) ? fmt::format(", {} more badges", state.range(0)) : "");
+    Bench::AtMost(state, name, times.Mean(), 0.3, "ms");
 }
 BENCHMARK(IdleHomeFrame)->ArgName("extraBadges")->Arg(0)->Arg(16)->Unit(benchmark::kMillisecond);
 

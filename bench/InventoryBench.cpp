@@ -3,6 +3,7 @@
 #include "items/eggs/CollectionService.h"
 #include "items/eggs/InventoryService.h"
 #include "playtest/Script.h"
+#include "support/Budget.h"
 
 #include <benchmark/benchmark.h>
 
@@ -28,18 +29,21 @@ struct FullInventory {
     Playtest::Script script{game};
 };
 
-// One frame: update, layout and the draw list. The budget is 1 ms.
+// One frame: update, layout and the draw list, within the budget of any frame.
 void ScrollTheFullInventory(benchmark::State& state)
 {
     FullInventory inventory;
     Node& root = inventory.game.GetRuntime().Root();
     auto& list = dynamic_cast<ScrollView&>(*root.Find("eggList"));
     Painter painter;
+    Bench::PassTimes times;
     for ([[maybe_unused]] auto frame : state) {
+        const auto pass = times.Measure();
         list.SetOffset(std::fmod(list.Offset() + 40, list.MaximumOffset()));
         inventory.game.Step();
         benchmark::DoNotOptimize(painter.Paint(root).commands.size());
     }
+    Bench::AtMost(state, "scrolling the inventory of every egg: frame", times.Mean(), 1, "ms");
 }
 
 void RedrawTheFullInventory(benchmark::State& state)

@@ -1,6 +1,7 @@
 #include "base/Decimal.h"
 #include "base/OrderedMap.h"
 #include "base/Record.h"
+#include "support/Budget.h"
 
 #include <benchmark/benchmark.h>
 
@@ -37,22 +38,28 @@ Save LargeSave()
     return save;
 }
 
-// Budget: 1 ms.
 void WriteRecord(benchmark::State& state)
 {
     const Save save = LargeSave();
-    for (auto _ : state)
+    Bench::PassTimes times;
+    for (auto _ : state) {
+        const auto pass = times.Measure();
         benchmark::DoNotOptimize(Base::WriteJson(save));
+    }
     state.counters["bytes"] = double(Base::WriteJson(save).size());
+    Bench::AtMost(state, "writing a 100 KB record", times.Mean(), 1, "ms");
 }
 BENCHMARK(WriteRecord)->Unit(benchmark::kMillisecond);
 
-// Budget: 2 ms.
 void ReadRecord(benchmark::State& state)
 {
     const std::string text = Base::WriteJson(LargeSave());
-    for (auto _ : state)
+    Bench::PassTimes times;
+    for (auto _ : state) {
+        const auto pass = times.Measure();
         benchmark::DoNotOptimize(Base::ReadJson<Save>(text));
+    }
+    Bench::AtMost(state, "reading a 100 KB record", times.Mean(), 2, "ms");
 }
 BENCHMARK(ReadRecord)->Unit(benchmark::kMillisecond);
 

@@ -2,6 +2,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "playtest/Script.h"
 #include "social/leaderboard/view/LeaderboardPlayerTile.h"
+#include "support/Budget.h"
 #include "ui/kit/ReelScrollView.h"
 
 #include <benchmark/benchmark.h>
@@ -35,8 +36,24 @@ struct OpenRanking {
     kit::ReelScrollView* list = nullptr;
 };
 
+// 100000 as "100,000".
+std::string Grouped(int number)
+{
+    std::string digits = std::to_string(number);
+    for (auto at = std::ptrdiff_t(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(digits.begin() + at, ',');
+    return digits;
+}
+
+// Frame costs by the length of the ranking, in milliseconds.
+std::map<int, double>& FrameCosts()
+{
+    static std::map<int, double> costs;
+    return costs;
+}
+
 // One frame of a steady scroll, a third of a row at a time, from end to end: update, layout and the draw list. Its cost
-// must not grow with the length of the ranking.
+// must not grow with the length of the ranking: a long one may cost a quarter more than a short one, which is noise.
 void ScrollTheRanking(benchmark::State& state)
 {
     OpenRanking ranking(int(state.range(0)));
@@ -44,7 +61,9 @@ void ScrollTheRanking(benchmark::State& state)
     Node& root = ranking.game.GetRuntime().Root();
     Painter painter;
     std::size_t commands = 0;
+    Bench::PassTimes times;
     for ([[maybe_unused]] auto frame : state) {
+        const auto pass = times.Measure();
         scroll.SetOffset(std::fmod(scroll.Offset() + ranking.list->itemSize / 3, scroll.MaximumOffset() + 1));
         ranking.game.Step();
         commands = painter.Paint(root).commands.size();
@@ -52,6 +71,13 @@ void ScrollTheRanking(benchmark::State& state)
     }
     state.counters["rows"] = double(ranking.list->Rows().size());
     state.counters["drawn"] = double(commands);
+
+    const int players = int(state.range(0));
+    FrameCosts()[players] = times.Percentile(50);
+    if (const auto shortest = FrameCosts().begin(); shortest->first < players)
+        Bench::AtMost(state,
+            fmt::format("scrolling a ranking of {}: frame, beside one of {}", Grouped(players), shortest->first),
+            times.Percentile(50), shortest->second * 1.25, "ms");
 }
 
 BENCHMARK(ScrollTheRanking)->Arg(20)->Arg(100'000)->Unit(benchmark::kMillisecond);

@@ -2,6 +2,7 @@
 #include "framework/signals/Signal.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "support/Allocations.h"
+#include "support/Budget.h"
 
 namespace {
 
@@ -27,10 +28,17 @@ void RaiseSignalWithOneHandler(benchmark::State& state)
     SignalBus::Get<KillSignal>().Subscribe(&listener, &Listener::OnKill);
     SignalBus::Get<ReplicateSignal>().Subscribe(&listener, &Listener::OnReplicate);
 
-    const AllocationCounter allocations(state);
-    for (auto _ : state)
+    AllocationCounter allocations(state);
+    const auto start = Bench::PassTimes::Clock::now();
+    for (auto _ : state) {
+        const auto pass = allocations.Measure();
         SignalBus::Get<KillSignal>().Invoke({7, 1});
+    }
+    const std::chrono::duration<double, std::nano> spent = Bench::PassTimes::Clock::now() - start;
     benchmark::DoNotOptimize(listener.total);
+    Bench::AtMost(state, "signal with one handler and its replication", spent.count() / double(state.iterations()), 100,
+        "ns");
+    Bench::AtMost(state, "signal with one handler: allocations", allocations.PerIteration(), 0, "");
 }
 BENCHMARK(RaiseSignalWithOneHandler);
 

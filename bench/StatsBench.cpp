@@ -7,6 +7,7 @@
 #include "progression/workshop/WorkshopService.h"
 #include "social/clans/ClanService.h"
 #include "support/Allocations.h"
+#include "support/Budget.h"
 
 #include <benchmark/benchmark.h>
 
@@ -56,14 +57,21 @@ struct EverythingOwned {
     std::int64_t timestamp = 0;
 };
 
-// The combat stats of one frame. The budget is 50 microseconds, without an allocation.
+// The combat stats of one frame.
 void RecomputeTheStatsOfAPlayerWhoOwnsEverything(benchmark::State& state)
 {
     EverythingOwned player;
     auto& workshop = ServiceLocator::Get<WorkshopService>();
+    Bench::PassTimes times;
     AllocationCounter allocations(state);
-    for ([[maybe_unused]] auto frame : state)
+    for ([[maybe_unused]] auto frame : state) {
+        const auto pass = times.Measure();
+        const auto counted = allocations.Measure();
         workshop.Tick(player.timestamp);
+    }
+    Bench::AtMost(state, "combat stats of a player who owns everything", times.Mean() * 1000, 50, "us");
+    Bench::AtMost(state, "combat stats of a player who owns everything: allocations", allocations.PerIteration(), 0,
+        "");
 }
 
 BENCHMARK(RecomputeTheStatsOfAPlayerWhoOwnsEverything)->Unit(benchmark::kMicrosecond);

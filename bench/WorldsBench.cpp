@@ -1,10 +1,12 @@
 #include "app/Game.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Button.h"
+#include "framework/startup/GameManager.h"
 #include "platform/DrawList.h"
 #include "player/liveops/LiveOpsService.h"
 #include "player/worlds/WorldsService.h"
 #include "playtest/PlayedGame.h"
+#include "support/Budget.h"
 
 #include <benchmark/benchmark.h>
 
@@ -74,13 +76,17 @@ double SecondsSince(Clock::time_point start)
 
 void StartToWorldsScreen(benchmark::State& state)
 {
+    constexpr double FastestBar =
+        KGInfrastructure::GameManager::LoadingBarSeconds / KGInfrastructure::GameManager::SpeedWhenReady;
+    double slowest = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
         PacedGame game;
         game.ReachWorlds();
         state.SetIterationTime(SecondsSince(start));
+        slowest = std::max(slowest, SecondsSince(start));
     }
-    state.SetLabel("the loading bar takes 3,333 ms at best; budget 500 ms more");
+    Bench::AtMost(state, "worlds screen after the fastest loading bar", (slowest - FastestBar) * 1000, 500, "ms");
 }
 BENCHMARK(StartToWorldsScreen)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
@@ -131,7 +137,7 @@ void RankACrowdedWorld(benchmark::State& state)
         game.RunUntil([&liveOps] { return liveOps.IsAvailable(); });
     }
     state.counters["worst_frame_ms"] = game.worstFrame;
-    state.SetLabel("100,000 ranked players; budget 16 ms a frame");
+    Bench::AtMost(state, "worst main-thread frame with 100,000 ranked players", game.worstFrame, 16, "ms");
 }
 BENCHMARK(RankACrowdedWorld)->UseRealTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 

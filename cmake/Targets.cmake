@@ -31,7 +31,7 @@ function(egg_precompile target)
   add_custom_command(OUTPUT ${pch} DEPFILE ${pch}.d WORKING_DIRECTORY /usr COMMENT "Precompiling headers for ${target}"
     COMMAND ${CMAKE_CXX_COMPILER} -std=c++20 ${flags} ${options} -DFMT_SHARED ${ARG_DEFINITIONS} ${headers}
       -fpch-instantiate-templates -Xclang -fno-pch-timestamp
-      -MD -MF ${pch}.d -x c++-header include/stdint.h -o ${pch})
+      -MD -MF ${pch}.d -x c++-header /usr/include/stdint.h -o ${pch})
   get_target_property(sources ${target} SOURCES)
   set_source_files_properties(${sources} PROPERTIES OBJECT_DEPENDS ${pch})
   target_compile_options(${target} PRIVATE "SHELL:-Xclang -include-pch -Xclang ${pch}")
@@ -56,12 +56,13 @@ function(egg_tests name)
   endforeach()
 endfunction()
 
-# A Google Benchmark program, built and run by `./run bench` only.
+# A Google Benchmark program, built and run by `./run bench` only, which prints its budgets after its table.
 function(egg_benchmark name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
-  add_executable(${name} EXCLUDE_FROM_ALL ${ARG_SOURCES})
+  add_executable(${name} EXCLUDE_FROM_ALL ${ARG_SOURCES}
+    ${PROJECT_SOURCE_DIR}/bench/support/Budget.cpp ${PROJECT_SOURCE_DIR}/bench/support/BudgetMain.cpp)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/bench ${PROJECT_SOURCE_DIR}/tests)
-  target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} benchmark::benchmark_main)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} benchmark::benchmark fmt::fmt)
   add_dependencies(${name} assets)
   add_dependencies(benchmarks ${name})
 endfunction()

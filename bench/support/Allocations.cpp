@@ -25,10 +25,19 @@ void operator delete(void* memory, std::size_t) noexcept
     std::free(memory);
 }
 
-AllocationCounter::AllocationCounter(benchmark::State& state) : _state(state), _atStart(allocations) {}
+AllocationCounter::Pass::Pass(AllocationCounter& counter) : _counter(counter), _atStart(allocations) {}
+
+AllocationCounter::Pass::~Pass()
+{
+    _counter._counted += allocations - _atStart;
+}
 
 AllocationCounter::~AllocationCounter()
 {
-    const auto counted = double(allocations - _atStart);
-    _state.counters["allocations"] = benchmark::Counter(counted, benchmark::Counter::kAvgIterations);
+    _state.counters["allocations"] = benchmark::Counter(double(_counted), benchmark::Counter::kAvgIterations);
+}
+
+double AllocationCounter::PerIteration() const
+{
+    return _state.iterations() == 0 ? 0 : double(_counted) / double(_state.iterations());
 }

@@ -70,6 +70,7 @@ struct Affine {
     float ty = 0;
 
     constexpr Vec2 Apply(Vec2 point) const { return {a * point.x + c * point.y + tx, b * point.x + d * point.y + ty}; }
+    constexpr bool operator==(const Affine&) const = default;
 
     // The transform that applies `inner` first and this one second.
     constexpr Affine operator*(const Affine& inner) const

@@ -4,6 +4,7 @@
 #include "base/Geometry.h"
 #include "platform/Assets.h"
 
+#include <algorithm>
 #include <span>
 #include <variant>
 #include <vector>
@@ -17,6 +18,8 @@ struct BoxCommand {
     Base::Color bottom;
     float radius = 0; // Limited to half the shorter side, so a large radius gives a pill or a circle.
     float stroke = 0; // Above 0, only a rim this wide is drawn, inside the rectangle.
+
+    bool operator==(const BoxCommand&) const = default;
 };
 
 enum class FillMethod : std::uint8_t {
@@ -35,12 +38,16 @@ struct ImageCommand {
     float fillAmount = 1;
     FillMethod fillMethod = FillMethod::Horizontal;
     bool grey = false; // Drawn without its colours, as for something locked.
+
+    bool operator==(const ImageCommand&) const = default;
 };
 
 struct Glyph {
     char32_t codePoint = 0;
     Base::Vec2 pen; // The left end of its baseline.
     Base::Color color;
+
+    bool operator==(const Glyph&) const = default;
 };
 
 // Laid-out text, drawn in three passes: the shadows, the outlines, the letters.
@@ -51,6 +58,13 @@ struct TextCommand {
     float outline = 0; // How far the outline reaches beyond the letters.
     float shadow = 0; // How far below the text an outlined copy in the outline's colour lies.
     Base::Color outlineColor;
+
+    // By the glyphs' values, wherever they are kept.
+    bool operator==(const TextCommand& other) const
+    {
+        return std::ranges::equal(glyphs, other.glyphs) && font == other.font && size == other.size &&
+            outline == other.outline && shadow == other.shadow && outlineColor == other.outlineColor;
+    }
 };
 
 struct DrawCommand {
@@ -58,6 +72,8 @@ struct DrawCommand {
     Base::Rect clip; // On the canvas.
     float alpha = 1;
     std::variant<BoxCommand, ImageCommand, TextCommand> shape;
+
+    bool operator==(const DrawCommand&) const = default;
 };
 
 // One frame, back to front. This is all that a display knows of the scene.

@@ -1,3 +1,5 @@
+#include "duels/DuelsTest.h"
+
 #include "duels/DuelUtils.h"
 #include "duels/DuelsService.h"
 #include "duels/view/DuelBoardView.h"
@@ -12,40 +14,14 @@
 
 namespace Duels {
 
-// What the tests need to see of a running duel.
-class DuelsTestAccess {
-public:
-    static DuelBoardView& EnemyBoard();
-    static DuelBoardView& PlayerBoard();
-    static DuelHolderView& Holder();
-};
-
 namespace {
 
 using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-// Announcements that would stand in the way of the duels.
-
-// A new player at home, to whom nothing is announced.
-class DuelsTest : public ItemsTest {
+class DuelsTest : public AtHomeTest {
 protected:
-    void SetUp() override
-    {
-        ItemsTest::SetUp();
-        Play("include common/seen-features.inc\nrestart\ninclude common/home.inc");
-    }
-
-    static DuelsService& Duels() { return Get<DuelsService>(); }
-    static const DuelData& Duel()
-    {
-        const DuelData* duel = Duels().Duel();
-        if (!duel)
-            throw std::logic_error("No duel is running");
-        return *duel;
-    }
-
     // Enters, drops the first summoned egg and starts.
     void Fight(std::string_view enter = "tap enterButton")
     {

@@ -1,41 +1,16 @@
 #pragma once
 
-#include "duels/DuelsService.h"
-#include "duels/view/DuelBoardView.h"
-#include "duels/view/DuelHolderView.h"
-#include "items/ItemsTest.h"
+#include "duels/DuelsTest.h"
 #include "items/eggs/CollectionService.h"
 #include "items/eggs/EggConfig.h"
 #include "skills/IDuelSkillManager.h"
 
 namespace Duels {
 
-// What the tests need to see of a running duel.
-class DuelsTestAccess {
-public:
-    static DuelBoardView& EnemyBoard();
-    static DuelBoardView& PlayerBoard();
-    static DuelHolderView& Holder();
-};
-
 // A started duel whose boards stand still and are empty, on which a test puts the eggs it needs and casts skills by
 // the duel's own route. Nobody dodges, so every number is exact.
-class SkillsTest : public ItemsTest {
+class SkillsTest : public AtHomeTest {
 protected:
-    void SetUp() override
-    {
-        ItemsTest::SetUp();
-        Play("include common/seen-features.inc\nrestart\ninclude common/home.inc");
-    }
-
-    static DuelsService& Duels() { return Get<DuelsService>(); }
-    static const DuelData& Duel()
-    {
-        const DuelData* duel = Duels().Duel();
-        if (!duel)
-            throw std::logic_error("No duel is running");
-        return *duel;
-    }
     static DuelBoardView& Board(bool enemy)
     {
         return enemy ? DuelsTestAccess::EnemyBoard() : DuelsTestAccess::PlayerBoard();

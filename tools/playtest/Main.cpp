@@ -12,7 +12,7 @@ try {
     std::string shotsFolder;
     bool verbose = false;
 
-    CLI::App app("Plays Egg Duels from a script, without a window. See docs/playtest.md.", "playtest");
+    CLI::App app("Plays Egg Duels from a script. See docs/playtest.md.", "playtest");
     app.add_option("--data", options.platform.dataFolder, "Keep the database and preferences here")->type_name("DIR");
     app.add_option("--device", options.platform.deviceId, "The device's id")->type_name("ID");
     app.add_option("--server", options.serverUrl, "Use this backend, in real time")->type_name("URL");
@@ -28,6 +28,7 @@ try {
     app.add_flag("--tutorials", options.tutorials, "Show the tutorials to a new account");
     bool newDevice = false;
     app.add_flag("--new-device", newDevice, "Start on a device that has not accepted the terms of service yet");
+    app.add_flag("--window", options.window, "Draw every frame in a real window, as players see it");
     app.add_flag("--verbose", verbose, "Print the whole console");
     app.add_option("SCRIPT", scriptPath, "A file of commands, or - for the standard input")->required();
     CLI11_PARSE(app, argc, argv);

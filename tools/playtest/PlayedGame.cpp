@@ -3,9 +3,12 @@
 #include "app/Game.h"
 #include "base/Random.h"
 #include "framework/services/ServiceLocator.h"
+#include "platform/common/ImageIndex.h"
 #include "platform/desktop/CurlHttp.h"
+#include "platform/render/FontSet.h"
 #include "player/PlayerSignals.h"
 #include "player/accounts/UserService.h"
+#include "playtest/WindowedDisplay.h"
 #include "shell/links/SocialService.h"
 #include "shell/tutorials/TutorialId.h"
 
@@ -45,6 +48,10 @@ PlayedGame::PlayedGame(PlayOptions options) : platform(options.platform), _optio
 {
     if (_options.termsAccepted)
         platform.preferences.SetInt(Social::SocialService::AcceptedTermsKey, 0);
+    if (_options.window)
+        _window = std::make_unique<WindowedDisplay>(platform.display,
+            dynamic_cast<const Platform::ImageIndex&>(platform.images),
+            dynamic_cast<const Platform::FontSet&>(platform.fonts), platform.console);
     if (!_options.serverUrl.empty()) {
         _network = std::make_unique<Network>(_options.serverUrl);
         return;
@@ -70,9 +77,9 @@ void PlayedGame::Start()
 {
     Kill();
     const Platform::Ports own = platform.GetPorts();
-    const Platform::Ports ports{own.audio, _network ? _network->clock : own.clock, own.console, own.device, own.display,
-        own.files, own.fonts, _network ? _network->http : own.http, own.images, own.keyboard, own.notifications,
-        own.preferences, own.push, own.signIn};
+    const Platform::Ports ports{own.audio, _network ? _network->clock : own.clock, own.console, own.device,
+        _window ? *_window : own.display, own.files, own.fonts, _network ? _network->http : own.http, own.images,
+        own.keyboard, own.notifications, own.preferences, own.push, own.signIn};
     _runtime = std::make_unique<Engine::Runtime>(ports,
         Engine::RuntimeOptions{.seed = _options.seed++, .waitForWorkers = !_network});
     App::StartGame({.serverUrl = _network ? _options.serverUrl : OwnBackendUrl, .debug = _options.debug});

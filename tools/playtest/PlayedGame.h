@@ -18,6 +18,8 @@ struct PlayOptions {
     bool termsAccepted = true;
     // Likewise a new account has seen every tutorial, unless the script is about them.
     bool tutorials = false;
+    // Every frame drawn in a real window, by the renderer that players have.
+    bool window = false;
 };
 
 // The real game without a window, on a virtual clock, talking to a backend in the same process.
@@ -56,6 +58,7 @@ private:
     PlayOptions _options;
     std::unique_ptr<Backend::Server> _backend;
     std::unique_ptr<Network> _network;
+    std::unique_ptr<Platform::Display> _window;
     std::unique_ptr<Engine::Runtime> _runtime;
     std::vector<std::string> _earlierFailures;
 };

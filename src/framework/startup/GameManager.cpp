@@ -13,9 +13,6 @@ namespace {
 
 constexpr int FramesPerSecond = 60;
 
-// The bar knows nothing of the real progress: it fills at a steady pace, and faster once there is nothing to wait for.
-constexpr float LoadingBarSeconds = 10;
-constexpr float SpeedWhenReady = 3;
 constexpr float FullBar = 0.999f;
 
 struct LoadingStep {

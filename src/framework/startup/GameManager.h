@@ -19,6 +19,11 @@ public:
     GameManager(LoadingView& loadingView, std::string serverUrl);
     ~GameManager() override;
 
+    // The bar knows nothing of the real progress: it fills at a steady pace, and faster once there is nothing to wait
+    // for, so that it takes at least LoadingBarSeconds / SpeedWhenReady.
+    static constexpr float LoadingBarSeconds = 10;
+    static constexpr float SpeedWhenReady = 3;
+
     // Throws before the manager has started.
     static GameManager& Instance();
 

@@ -80,6 +80,10 @@ void Window::Present(const DrawList& frame)
 {
     if (!IsVisible())
         return;
+    if (_input.TakeWindowChange())
+        _shown.Forget();
+    if (!_shown.Replace(frame))
+        return;
     const PixelRect area = _surface->BeginFrame();
     _renderer.Draw(frame, Letterbox(area.width, area.height));
     _surface->EndFrame();

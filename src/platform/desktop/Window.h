@@ -3,10 +3,12 @@
 #include "platform/desktop/WindowInput.h"
 #include "platform/desktop/WindowSurface.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/ShownFrame.h"
 
 namespace Platform {
 
-// The game's window: upright, of any size, with black bars where its shape differs from the canvas's.
+// The game's window: upright, of any size, with black bars where its shape differs from the canvas's. A frame equal to
+// the one on the screen is not drawn again.
 class Window final : public Display {
 public:
     // Throws std::runtime_error when there is no display to open it on.
@@ -32,6 +34,7 @@ private:
     std::unique_ptr<WindowSurface> _surface;
     Renderer _renderer;
     WindowInput _input;
+    ShownFrame _shown;
 };
 
 } // namespace Platform

@@ -59,7 +59,10 @@ void WindowInput::Translate(const SDL_Event& event)
             _events.push_back({.kind = Kind::Key, .key = *key});
         break;
     case SDL_TEXTINPUT: _events.push_back({.kind = Kind::Text, .text = event.text.text}); break;
-    case SDL_WINDOWEVENT: SetPaused(SDL_GetWindowFlags(_window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)); break;
+    case SDL_WINDOWEVENT:
+        _windowChanged = true;
+        SetPaused(SDL_GetWindowFlags(_window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
+        break;
     case SDL_QUIT: Quit(); break;
     default: break;
     }

@@ -3,6 +3,7 @@
 #include "platform/Display.h"
 
 #include <deque>
+#include <utility>
 
 struct SDL_Window;
 union SDL_Event;
@@ -18,6 +19,9 @@ public:
     std::optional<InputEvent> Poll();
     bool IsPaused() const { return _paused; }
 
+    // Whether the window was shown, covered, resized or the like since the last call, so that it needs drawing anew.
+    bool TakeWindowChange() { return std::exchange(_windowChanged, false); }
+
 private:
     void Translate(const SDL_Event& event);
     void TranslateButton(const SDL_Event& event);
@@ -30,6 +34,7 @@ private:
     bool _pressed = false;
     bool _paused = false;
     bool _quitting = false;
+    bool _windowChanged = true;
 };
 
 } // namespace Platform

@@ -21,7 +21,6 @@ public:
     static constexpr int NoIndex = std::numeric_limits<int>::min();
 
     int Index() const { return _index; }
-    void SetIndex(int index) { _index = index; }
     ReelScrollView* GetReelScrollView() const { return _reelScrollView; }
 
     virtual void Reload(ReelScrollView& view, int index)
@@ -62,7 +61,6 @@ public:
     // Glides so that the target entry stops two slots below the top; a duration of 0 or less jumps. A negative target
     // is ignored.
     void MoveToIndex(int targetIndex, float duration);
-    bool IsGliding() const { return !_gliding.IsDone(); }
 
     // Jumps so that the entry is at the top, or as near as the end of the list allows.
     void SetCurrentIndex(int index);

@@ -18,8 +18,6 @@ public:
     void Initialize(const DailySpinPopUpArgs& args);
     void StartSpin();
 
-    bool IsSpinning() const { return _isSpinning; }
-
 protected:
     void Build() override;
 
