@@ -67,6 +67,24 @@ TEST_F(TutorialTest, TheTextTypesItselfOutALetterAFrame)
     EXPECT_THAT(chat.GetText(), testing::EndsWith("when.</color><color=#2B1B4700>\n</color>"));
 }
 
+// The old step's typing is cut short when the step is left, so it never writes over the next one.
+TEST_F(TutorialTest, ATapWhileTypingMovesOnAndTheNewTextTypesFromItsStart)
+{
+    Manager().FinishTutorial(TutorialId::NewPlayer);
+    const TutorialData data{.id = TutorialId::FarmBattle,
+        .steps = {{.description = {std::string(80, 'a')}}, {.description = {"Bb", "Cc"}}}};
+    Manager().StartTutorial(data, 1);
+    Play("wait 0.05");
+    const auto& chat = dynamic_cast<const Text&>(*Manager().Find("chat"));
+    ASSERT_THAT(chat.GetText(), testing::HasSubstr("<color=#2B1B4700>aaa")) << "still typing";
+
+    ASSERT_TRUE(Manager().MoveToNextStep(TutorialId::FarmBattle));
+    EXPECT_EQ(chat.GetText(), "<color=#2B1B47></color><color=#2B1B4700>Bb\nCc\n</color>");
+    Play("wait 2");
+    EXPECT_EQ(Manager().CurrentStep(), 2);
+    EXPECT_EQ(chat.GetText(), "<color=#2B1B47>Bb\nCc</color><color=#2B1B4700>\n</color>");
+}
+
 TEST_F(TutorialTest, AFeatureTutorialLiftsItsElementsAndIsShownOnce)
 {
     Manager().FinishTutorial(TutorialId::NewPlayer);

@@ -27,6 +27,37 @@ protected:
     }
 };
 
+// Levels above the first add half a percent of the first effect each, and stars a tenth each.
+TEST(EquipmentExtraEffectTest, LevelsAndStarsAddToTheFirstEffect)
+{
+    struct Case {
+        int level;
+        int stars;
+        double value;
+        std::optional<double> extra;
+    };
+    const Case cases[] = {
+        {5, 2, 10, 2.2},
+        {1, 0, 10, std::nullopt},
+        {0, 0, 10, 0.0},
+        {1, 3, 10, 3.0},
+        {21, 0, 100, 10.0},
+    };
+    for (const Case& c : cases) {
+        EquipmentInfoData piece;
+        piece.Level = c.level;
+        piece.Stars = c.stars;
+        piece.Effects = {{.Type = Effects::EffectType{}, .Rarity = Items::Rarity::Epic, .Value = c.value},
+            {.Type = Effects::EffectType{}, .Rarity = Items::Rarity::Common, .Value = 1000}};
+        const auto extra = piece.GetExtraEffect();
+        ASSERT_EQ(extra.has_value(), c.extra.has_value()) << "level " << c.level << ", stars " << c.stars;
+        if (extra) {
+            EXPECT_NEAR(extra->Value, *c.extra, 1e-9) << "level " << c.level << ", stars " << c.stars;
+            EXPECT_EQ(extra->Rarity, Items::Rarity::Epic);
+        }
+    }
+}
+
 TEST_F(EquipmentsServiceTest, CopiesOfOnePieceShareARecordAndAFullBagTakesNoNewOne)
 {
     Grant(103, 1);
