@@ -153,6 +153,31 @@ TEST_F(ClanServiceTest, WhatTheDeviceTurnsDownIsNeverSent)
     EXPECT_EQ(line.Sent("SetClanRequirements").back().At("Description"), "") << "the rest as it was";
 }
 
+TEST_F(ClanServiceTest, ADescriptionNeverWrittenStaysNullWhenAnotherSettingChanges)
+{
+    const std::string me = Get<UserService>().User().hashUserId;
+    ClanResponseData world;
+    world.Players.Set(me, "Quiet");
+    world.Teams.Set("Quiet",
+        {.Name = "Quiet",
+            .CoLeaders = {me},
+            .Icon = GameSprite::ClanBadge2,
+            .LevelRequire = 3,
+            .Leader = me,
+            .IsOpen = true,
+            .Members = {me}});
+    line.Answer("GetClans", WriteJson(world));
+    Finish(Clans().FetchClans());
+    ASSERT_NE(Clans().GetMyClan(), nullptr);
+
+    line.Answer("SetClanRequirements", R"({"status": "failed", "reason": "Busy"})");
+    Finish(Clans().SwitchClanType());
+    const Json& sent = line.Sent("SetClanRequirements").back();
+    EXPECT_TRUE(sent.At("Description").IsNull());
+    EXPECT_EQ(sent.At("LevelRequire"), 3);
+    EXPECT_EQ(sent.At("IsOpen"), false);
+}
+
 TEST_F(ClanServiceTest, TheClanListScrollsThroughAWorldOfClansAndSearchesIt)
 {
     ClanResponseData world;
