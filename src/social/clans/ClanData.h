@@ -30,7 +30,7 @@ struct ClanData {
     int CountActiveStars(std::int64_t now) const;
 
     std::string Name;
-    std::string Description;
+    std::optional<std::string> Description; // Null until the leader first writes one.
     std::vector<std::int64_t> RanksTimestamp; // When each star ends, in Unix milliseconds.
     int XP = 0;
     std::vector<std::string> CoLeaders; // The leader too.

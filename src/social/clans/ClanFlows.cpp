@@ -320,8 +320,9 @@ Task<> ClanService::EditDescription()
     if (!clan)
         co_return;
     const int world = Me().world;
-    const auto text = co_await AskKeyboard(
-        {.text = clan->Description, .type = Platform::KeyboardType::Default, .placeholder = "Edit Clan Description"});
+    const auto text = co_await AskKeyboard({.text = clan->Description.value_or(""),
+        .type = Platform::KeyboardType::Default,
+        .placeholder = "Edit Clan Description"});
     if (IsStale(world))
         co_return;
     if (text) {

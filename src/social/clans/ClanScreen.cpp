@@ -203,7 +203,7 @@ void ClanService::OpenClanInfo()
         FormatCurrency(double(GetExpToLevelUp(level)), 1)));
     view.clanInfoCapacityText->SetText(fmt::format("{}/50", clan->Members.size()));
     view.clanInfoNameText->SetText(clan->Name);
-    view.clanInfoDescriptionText->SetText(clan->Description);
+    view.clanInfoDescriptionText->SetText(clan->Description.value_or(""));
     view.clanInfoRequireLevelText->SetText(
         fmt::format("Level Require: <color=#74EBFB> {} </color>", clan->LevelRequire));
     view.clanInfoTypeText->SetText(

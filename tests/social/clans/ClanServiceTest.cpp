@@ -3,6 +3,8 @@
 #include "social/chat/ChatService.h"
 
 #include "engine/Runtime.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Text.h"
 #include "platform/Keyboard.h"
 #include "player/accounts/UserService.h"
 #include "player/analytics/AnalyticsService.h"
@@ -13,6 +15,7 @@
 #include "player/worlds/PlayerMetadata.h"
 #include "player/worlds/WorldsService.h"
 #include "shell/links/SocialService.h"
+#include "social/clans/ClanSignals.h"
 #include "social/clans/view/ClanWidgets.h"
 #include "social/leaderboard/view/ClanRankTile.h"
 #include "social/mailbox/MailBoxService.h"
@@ -153,6 +156,31 @@ TEST_F(ClanServiceTest, WhatTheDeviceTurnsDownIsNeverSent)
     EXPECT_EQ(line.Sent("SetClanRequirements").back().At("Description"), "") << "the rest as it was";
 }
 
+TEST_F(ClanServiceTest, ADescriptionNeverWrittenStaysNullWhenAnotherSettingChanges)
+{
+    const std::string me = Get<UserService>().User().hashUserId;
+    ClanResponseData world;
+    world.Players.Set(me, "Quiet");
+    world.Teams.Set("Quiet",
+        {.Name = "Quiet",
+            .CoLeaders = {me},
+            .Icon = GameSprite::ClanBadge2,
+            .LevelRequire = 3,
+            .Leader = me,
+            .IsOpen = true,
+            .Members = {me}});
+    line.Answer("GetClans", WriteJson(world));
+    Finish(Clans().FetchClans());
+    ASSERT_NE(Clans().GetMyClan(), nullptr);
+
+    line.Answer("SetClanRequirements", R"({"status": "failed", "reason": "Busy"})");
+    Finish(Clans().SwitchClanType());
+    const Json& sent = line.Sent("SetClanRequirements").back();
+    EXPECT_TRUE(sent.At("Description").IsNull());
+    EXPECT_EQ(sent.At("LevelRequire"), 3);
+    EXPECT_EQ(sent.At("IsOpen"), false);
+}
+
 TEST_F(ClanServiceTest, TheClanListScrollsThroughAWorldOfClansAndSearchesIt)
 {
     ClanResponseData world;
@@ -210,6 +238,31 @@ TEST_F(ClanServiceTest, ARankingRowShowsTheRewardOfItsRankOnly)
         ASSERT_NE(reward, nullptr);
         EXPECT_EQ(reward->IsActive(), rank == 1) << rank;
         EXPECT_NE(tile->Find("rankText"), nullptr);
+    }
+}
+
+TEST_F(ClanServiceTest, OnlyTheLeaderWhoCanAffordAnAbilityMayUpgradeIt)
+{
+    const ClanAbilityConfigData ability{.Type = ClanAbilityType::PVEDamage, .Price = 3, .Effect = Decimal("2.5")};
+    std::vector<ClanAbilityType> raised;
+    const Owner listener;
+    SignalBus::Get<ClanAbilityUpgradeSignal>().Subscribe(&listener,
+        [&raised](ClanAbilityType type) { raised.push_back(type); });
+    struct Case {
+        bool isLeader;
+        int points;
+        bool offered;
+    };
+    for (const Case test : {Case{true, 3, true}, Case{true, 2, false}, Case{false, 10, false}}) {
+        raised.clear();
+        auto view = Make<Widgets::ClanAbilityView>();
+        view->Initialize(3, ability, test.isLeader, test.points);
+        auto& button = dynamic_cast<Button&>(*view->Find("upgradeButton"));
+        EXPECT_EQ(button.IsInteractable(), test.offered) << test.isLeader << " with " << test.points;
+        button.Click();
+        EXPECT_EQ(raised.size(), test.offered ? 1U : 0U) << test.isLeader << " with " << test.points;
+        EXPECT_EQ(dynamic_cast<Text&>(*view->Find("currentEffectText")).GetText(), "Current: +7.5%");
+        EXPECT_EQ(dynamic_cast<Text&>(*view->Find("effectRewardText")).GetText(), "+2.5%");
     }
 }
 

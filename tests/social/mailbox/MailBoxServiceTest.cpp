@@ -1,5 +1,8 @@
 #include "social/mailbox/MailBoxService.h"
 
+#include "player/record/CoreCurrencyNamespace.h"
+#include "player/record/KGPlayer.h"
+#include "player/saving/KGPlayerService.h"
 #include "support/BackendLine.h"
 #include "support/GameTest.h"
 
@@ -44,6 +47,37 @@ TEST_F(MailBoxServiceTest, AClaimIsSavedAtOnceAndCountsOnce)
     EXPECT_FALSE(Mail().IsClaimableMail());
     Fetch(R"({"3": {"id": "3", "rewards": [{"type": "Gold", "amount": 5}]}})");
     EXPECT_FALSE(Mail().IsClaimableMail()) << "the device remembers before the backend counts";
+}
+
+TEST_F(MailBoxServiceTest, TheInboxDeletesOnlyWhatWasClaimedAndClaimsAllButVideoGifts)
+{
+    Fetch(R"({"gold": {"id": "gold", "title": "Gold", "rewards": [{"type": "Gold", "amount": 100}]},
+              "box": {"id": "box", "title": "Box", "rewards": [{"type": "Gold", "amount": 1}, {"type": "Gold",
+                  "amount": 2}, {"type": "Gems", "amount": 1}]},
+              "video": {"id": "video", "title": "Video", "videoGift": true, "rewards": [{"type": "Gold", "amount": 50}]},
+              "old": {"id": "old", "title": "Old", "isClaimed": true, "rewards": [{"type": "Gold", "amount": 7}]},
+              "news": {"id": "news", "title": "News", "rewards": []}})");
+    const auto gold = [] { return Get<KGPlayerService>().Player->GetNamespace<CoreCurrencyNamespace>().Gold(); };
+    const double before = gold();
+    Mail().OpenMailBox();
+    Play(R"(until MailBoxPopUp
+        expect packageAmountText/"100"
+        expect packageAmountText/"1"
+        expect MailBoxTile/"Old"
+        absent "News"
+        tap deleteReadButton
+        absent "Old"
+        expect MailBoxTile/"Video"
+        absent emptyMailBoxContainer)");
+    ASSERT_EQ(line.Sent("DeleteMail").size(), 1U);
+    EXPECT_EQ(line.Sent("DeleteMail").back().At("MailID"), "old");
+
+    Play("tap claimAllButton\ngone MailBoxPopUp");
+    EXPECT_EQ(gold(), before + 103);
+    std::vector<std::string> claimed;
+    for (const Json& sent : line.Sent("ClaimedMail"))
+        claimed.push_back(sent.At("MailID").AsString());
+    EXPECT_EQ(claimed, (std::vector<std::string>{"gold", "box"}));
 }
 
 } // namespace

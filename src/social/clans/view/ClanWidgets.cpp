@@ -109,7 +109,7 @@ void ClanAbilityView::Initialize(int level, const ClanAbilityConfigData& config,
     nameText->SetText(AbilityName(config.Type));
     levelText->SetText(fmt::format("Lv. {}", level));
     currentEffectText->SetText(fmt::format("Current: +{}%", (config.Effect * Decimal(level)).ToString()));
-    effectRewardText->SetText(fmt::format("+{}% a level", config.Effect.ToString()));
+    effectRewardText->SetText(fmt::format("+{}%", config.Effect.ToString()));
     upgradePriceText->SetText(std::to_string(config.Price));
     const bool canUpgrade = isLeader && totalCS >= config.Price;
     upgradeButton->SetInteractable(canUpgrade);
