@@ -162,9 +162,17 @@ Task<> DuelsService::EnterDuelsAsync(DuelMode mode, std::optional<DuelOwnerData>
 
 std::vector<Eggs::EggInfo> DuelsService::PlayerEggs() const
 {
-    std::vector<Eggs::EggInfo> eggs = ServiceLocator::Get<Eggs::CollectionService>().GetTeam();
+    // The team's eggs in the collection's order, each once, whatever slots they stand in.
+    const auto& service = ServiceLocator::Get<Eggs::CollectionService>();
+    const auto& collection = Player()->GetNamespace<Eggs::CollectionNamespace>();
+    std::vector<Eggs::EggInfo> eggs;
+    for (const auto& entry : collection.Eggs) {
+        const Eggs::EggInfo& egg = entry.second;
+        if (std::ranges::any_of(collection.EggSlots,
+                [&](const Eggs::EggSlot& slot) { return service.GetEggIn(slot) == &egg; }))
+            eggs.push_back(egg);
+    }
     if (eggs.empty()) {
-        const auto& collection = Player()->GetNamespace<Eggs::CollectionNamespace>();
         if (collection.Eggs.empty())
             throw std::runtime_error("The player has no egg to fight with");
         eggs.push_back(collection.Eggs.begin()->second.Clone());

@@ -93,6 +93,18 @@ TEST_F(DuelsTest, AFailedEntryGivesTheEnergyBackAndReturnsHome)
     EXPECT_EQ(Duels().Duel(), nullptr);
 }
 
+TEST_F(DuelsTest, TheSummonsDrawFromTheTeamInTheCollectionsOrderEachEggOnce)
+{
+    Play(R"(set /CollectionNamespace/Eggs/3/state/isUnlocked true
+        set /CollectionNamespace/EggSlots [{"Status": "Busy", "EggId": 3}, {"Status": "Busy", "EggId": 1}, {"Status": "Busy", "EggId": 3}]
+        tap enterButton
+        until summonButton 10)");
+    std::vector<int> pool;
+    for (const Eggs::EggInfo& egg : Duel().activeEggs)
+        pool.push_back(egg.State.id);
+    EXPECT_THAT(pool, ElementsAre(1, 3));
+}
+
 TEST_F(DuelsTest, TheClockRunningOutLosesTheDuelAtAnySpeed)
 {
     Play("set /DuelsNamespace/Progression/Progress 200");

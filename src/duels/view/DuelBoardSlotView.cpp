@@ -326,10 +326,11 @@ void DuelBoardSlotView::OnBeenAttacked(DuelBoardSlotView& attacker, double damag
 Task<> DuelBoardSlotView::DestroyAsync(Ref<DuelBoardSlotView> attacker, int attackerEggId)
 {
     currentEgg.reset();
+    const CancellationToken dying = _died.Token();
     SignalBus::Get<BrawlixDiedSignal>().Invoke({attacker, Ref<DuelBoardSlotView>(*this), enemySlot, attackerEggId});
     co_await Delay(DeathSeconds);
-    // An egg that a skill has put here meanwhile keeps its picture and its own token.
-    if (currentEgg)
+    // An egg that a skill has put here meanwhile keeps its picture and its own token, even once it is dying too.
+    if (_died.Token() != dying)
         co_return;
     _dying = false;
     busyContainer->SetActive(false);

@@ -1,0 +1,137 @@
+#include "duels/DuelsSignals.h"
+#include "skills/SkillsTest.h"
+
+// The one rule of every hit on an egg, on a quiet board where nobody dodges or doubles.
+namespace Duels {
+namespace {
+
+using Slot = DuelBoardSlotView;
+
+class DuelBoardSlotTest : public SkillsTest {
+protected:
+    void SetUp() override
+    {
+        SkillsTest::SetUp();
+        StartQuietDuel();
+    }
+
+    Slot& Egg(bool enemy, int col) { return Place(enemy, enemy ? 3 : 0, col, EggWith(DuelSkill::None)); }
+
+    // What reached the slot's health, as the slot signals it.
+    void Listen(const Slot& slot)
+    {
+        received.clear();
+        SignalBus::Get<DuelSlotReceivedDamageSignal>().Subscribe(slot.uniqueId, &listener,
+            [this](const DuelSlotReceivedDamagePayload& payload) { received.push_back(payload.Damage); });
+    }
+
+    std::vector<double> received;
+};
+
+TEST_F(DuelBoardSlotTest, AHitPassesTheDefenceTheGhostAndTheShieldBeforeTheHealth)
+{
+    struct Case {
+        const char* name;
+        double hit;
+        double shield;
+        Decimal defense;
+        bool ghost;
+        double reachedHealth;
+        double shieldLeft;
+    };
+    const std::vector<Case> cases{
+        {"a shield smaller than the hit", 100, 30, 1, false, 70, 0},
+        {"a shield larger than the hit", 20, 30, 1, false, 0, 10},
+        {"a defence that halves", 100, 0, 1.5_d, false, 50, 0},
+        {"a defence beyond 2", 100, 0, 2.5_d, false, 0, 0},
+        {"a ghost", 100, 0, 1, true, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Slot& attacker = Egg(true, 0);
+        Slot& target = Egg(false, 0);
+        target.HealHealth(1000);
+        target.defenseFactor = c.defense;
+        target.isGhost = c.ghost;
+        if (c.shield > 0)
+            target.PutExtraShield(c.shield);
+        Listen(target);
+        const double before = target.currentHP;
+
+        target.OnBeenAttacked(attacker, c.hit, DuelDamageTooltipType::Normal);
+
+        EXPECT_NEAR(before - target.currentHP, c.reachedHealth, 1e-9);
+        EXPECT_NEAR(target.currentShield, c.shieldLeft, 1e-9);
+        EXPECT_EQ(target.startShield > 0, c.shieldLeft > 0) << "A used-up shield is taken off";
+        ASSERT_EQ(received.size(), 1u);
+        EXPECT_NEAR(received[0], c.reachedHealth, 1e-9);
+        SignalBus::Get<DuelSlotReceivedDamageSignal>().Unsubscribe(target.uniqueId, &listener);
+        target.isGhost = false;
+        attacker.CleanSlot();
+        target.CleanSlot();
+    }
+}
+
+TEST_F(DuelBoardSlotTest, AKillSendsItsShareBackToTheKillerOnceEvenWhenHitAgainWhileDying)
+{
+    Slot& killer = Egg(true, 0);
+    Slot& victim = Egg(false, 0);
+    killer.HealHealth(1000);
+    victim.currentHP = 100;
+    victim.diedRefelectionFactor = 0.5_d;
+    const double killerBefore = killer.currentHP;
+
+    victim.OnBeenAttacked(killer, 100, DuelDamageTooltipType::Normal);
+    EXPECT_FALSE(victim.HasEgg());
+    EXPECT_NEAR(killerBefore - killer.currentHP, 50, 1e-9) << "Half of the 100 that reached health";
+
+    victim.OnBeenAttacked(killer, 100, DuelDamageTooltipType::Normal);
+    EXPECT_NEAR(killerBefore - killer.currentHP, 50, 1e-9) << "A dying egg takes no second hit";
+}
+
+TEST_F(DuelBoardSlotTest, AnUnkillableEggStaysAtNothingAndTheNextHitAfterItsFlagKillsItEvenAMiss)
+{
+    Slot& attacker = Egg(true, 0);
+    Slot& target = Egg(false, 0);
+    target.isUnkillable = true;
+    target.OnBeenAttacked(attacker, target.currentHP * 2, DuelDamageTooltipType::Skill);
+    EXPECT_TRUE(target.HasEgg());
+    EXPECT_EQ(target.currentHP, 0);
+
+    target.isUnkillable = false;
+    EXPECT_TRUE(target.HasEgg()) << "Clearing the flag alone kills nobody";
+    target.ownerData.DodgeChance = 100;
+    target.OnBeenAttacked(attacker, 1, DuelDamageTooltipType::Normal);
+    EXPECT_FALSE(target.HasEgg());
+}
+
+TEST_F(DuelBoardSlotTest, AHealMayPassTheStartHealth)
+{
+    Slot& egg = Egg(false, 0);
+    const double start = egg.startHP;
+    egg.currentHP = start * 0.8;
+    egg.HealHealth(start * 0.5);
+    EXPECT_NEAR(egg.currentHP, start * 1.3, 1e-9);
+}
+
+TEST_F(DuelBoardSlotTest, AnEggPutInADyingSlotKeepsItsPictureAndTokenThroughThatDeathAndItsOwn)
+{
+    Slot& attacker = Egg(true, 0);
+    Slot& slot = Egg(false, 0);
+    slot.OnBeenAttacked(attacker, slot.currentHP, DuelDamageTooltipType::Normal);
+    EXPECT_TRUE(slot.IsBusy()) << "The dead egg shows for a moment";
+
+    game.Pass(0.1);
+    Place(false, 0, 0, EggWith(DuelSkill::None));
+    const CancellationToken clone = slot.DiedToken();
+    slot.OnBeenAttacked(attacker, slot.currentHP, DuelDamageTooltipType::Normal);
+    game.Pass(0.15);
+    EXPECT_TRUE(slot.IsBusy()) << "The first death's last step leaves the second alone";
+    EXPECT_FALSE(clone.IsCancellationRequested());
+    game.Pass(0.1);
+    EXPECT_FALSE(slot.IsBusy());
+    EXPECT_TRUE(clone.IsCancellationRequested());
+}
+
+} // namespace
+} // namespace Duels
