@@ -118,7 +118,7 @@ Task<> DuelSkillManagerBase::RunEffect(Ref<DuelBoardSlotView> source, Ref<DuelBo
             effect.apply(*target);
         for (int tick = 0; tick < effect.ticks; ++tick) {
             if (effect.fades && view)
-                view->SetStrength(1 - 0.3f * float(tick));
+                view->ActivateState(FrozenLockState(tick));
             if (effect.tick && target)
                 effect.tick(*target);
             co_await DuelDelay(effect.tickSeconds, token);

@@ -52,7 +52,7 @@ struct SlotEffect {
     std::function<void(DuelBoardSlotView&)> then;
     double thenSeconds = 0;
 
-    // The tint thaws with each tick.
+    // The tint thaws with each of at most three ticks: full, normal, low.
     bool fades = false;
 
     // Always runs once, however the waits end.
@@ -154,6 +154,8 @@ public:
     DuelSkill Skill() const override { return Id; }
     SkillTargetType TargetType() const override { return Type; }
     DuelsVulnerableEggAlgo LookupAlgo() const override { return Algo; }
+    // A skill of the whole side asks the board for no slot.
+    int Targets(int /*rank*/) const override { return Type == SkillTargetType::External ? 0 : 1; }
 
     DuelSkillManager& Initialize(const TConfig& config)
     {

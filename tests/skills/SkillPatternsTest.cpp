@@ -182,6 +182,71 @@ TEST_F(SkillPatternsTest, ATickASecondComesAtOnceAndOnceForEachWholeSecond)
     }
 }
 
+TEST_F(SkillPatternsTest, AFireHitAfterAWaitEndsTheEffectWhenItsCastersSlotHasEmptied)
+{
+    // The burn's first tick lands; by the second the caster's slot is empty, so the burn ends there, and an egg put
+    // into that slot afterwards does not bring it back.
+    Slot& caster = Caster(DuelSkill::BurningCurse);
+    Slot& burning = Target(On::Enemy, caster);
+    Cast(caster);
+    const double afterFirst = burning.currentHP;
+    ASSERT_LT(afterFirst, burning.startHP);
+    caster.CleanSlot();
+    PassDuel(1.2);
+    EXPECT_EQ(burning.activeSkillsCounter.At(DuelSkill::BurningCurse), 0);
+    EXPECT_EQ(burning.SkillsContainer().ChildCount(), 0u);
+    Place(false, 0, 0, EggWith(DuelSkill::None));
+    PassDuel(2);
+    EXPECT_EQ(burning.currentHP, afterFirst);
+    caster.CleanSlot();
+    burning.CleanSlot();
+
+    // The blast's neighbour would be hit half a second later: with the caster gone it is not, and its mark goes then,
+    // while the main target's mark keeps its time.
+    Slot& blaster = Caster(DuelSkill::InfernoBlast);
+    Slot& one = Place(true, 3, 0, EggWith(DuelSkill::None));
+    Slot& other = Place(true, 3, 1, EggWith(DuelSkill::None));
+    Cast(blaster);
+    blaster.CleanSlot();
+    PassDuel(0.7);
+    const auto marks = [](const Slot& slot) { return slot.activeSkillsCounter.At(DuelSkill::InfernoBlast); };
+    EXPECT_EQ(marks(one) + marks(other), 1);
+    EXPECT_EQ(one.startHP - one.currentHP + other.startHP - other.currentHP,
+        std::max(one.startHP - one.currentHP, other.startHP - other.currentHP))
+        << "Only the main target was hit";
+    one.CleanSlot();
+    other.CleanSlot();
+}
+
+TEST(SkillPayloadsTest, ComparePayloadsByValueAndPrintThemByTheirMembers)
+{
+    const DropDiscountActivatedPayload discount{DuelSource::Player, 0.25_d};
+    EXPECT_EQ(discount, (DropDiscountActivatedPayload{DuelSource::Player, 0.25_d}));
+    EXPECT_FALSE(discount == (DropDiscountActivatedPayload{DuelSource::Enemy, 0.25_d}));
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {Base::ToText(discount), "DropDiscountActivatedPayload { Source = Player, Discount = 0.25 }"},
+        {Base::ToText(BattleRushActivatedPayload{DuelSource::Enemy, -0.3_d}),
+            "BattleRushActivatedPayload { Source = Enemy, SpeedFactor = -0.3 }"},
+        {Base::ToText(ReduceEnemyManaPayload{DuelSource::Player, 8}),
+            "ReduceEnemyManaPayload { Source = Player, Percentage = 8 }"},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(text, expected);
+}
+
+TEST(SkillEffectViewTest, AFreezeHasThreeStagesAndNoOther)
+{
+    SkillEffectView view(Sprite(), 0, SkillLook::Frozen);
+    for (const FrozenLockState state : ValuesOf<FrozenLockState>())
+        EXPECT_NO_THROW(view.ActivateState(state));
+    try {
+        view.ActivateState(FrozenLockState(3));
+        ADD_FAILURE() << "No fourth stage";
+    } catch (const std::out_of_range& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("state"));
+    }
+}
+
 TEST_F(SkillPatternsTest, ChaoticSwapCutsTheOtherSidesManaOnceASecond)
 {
     Writable().enemyManaGenerateFactor = 0;

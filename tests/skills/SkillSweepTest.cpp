@@ -44,10 +44,12 @@ protected:
         return Place(casterIsEnemy, casterIsEnemy ? 2 : 1, 2, EggWith(std::get<0>(GetParam())), 3);
     }
 
-    void FillEveryEmptySlot()
+    // Also, when asked, the slots whose eggs are dying and still in sight.
+    void FillEveryEmptySlot(bool dyingToo = false)
     {
         for (const bool enemy : {false, true})
-            for (Slot* slot : Board(enemy).FilterSlots([](const Slot& s) { return !s.IsBusy(); }))
+            for (Slot* slot :
+                Board(enemy).FilterSlots([dyingToo](const Slot& s) { return dyingToo ? !s.HasEgg() : !s.IsBusy(); }))
                 Place(enemy, slot->row, slot->column, EggWith(DuelSkill::None));
     }
 
@@ -138,6 +140,17 @@ TEST_P(SkillSweepTest, EndsByTimeByDeathAndByLeavingWithNothingLeftChanged)
     FillEveryEmptySlot();
     PassDuel(20);
     ExpectNeutral("by death");
+    ExpectSidesNeutral();
+
+    // By death, with new eggs put into the emptied slots before the old eggs' effects have ended: what those effects
+    // take back must not come off the new eggs.
+    clear();
+    Cast(SetTheBoards(enemy));
+    game.Step(2);
+    KillAllButTheSpare();
+    FillEveryEmptySlot(true);
+    PassDuel(20);
+    ExpectNeutral("by death, and new eggs at once");
     ExpectSidesNeutral();
 
     // By leaving, in the middle of it all.

@@ -153,6 +153,10 @@ void DuelBoardSlotView::Initialize(DuelBoardView& board, DuelHolderView* holder,
 
 void DuelBoardSlotView::Drop(Eggs::EggInfo eggInfo, Decimal skillChargeDuration, double slotHealthDecrease)
 {
+    // The old egg's effects end, and take back what they changed, before the new egg's state is set: an egg dropped
+    // while the last one is still dying must not lose to them what they divide out again.
+    _died.Renew();
+
     const Eggs::EggConfig& config = eggInfo.Config();
     currentEgg = std::move(eggInfo);
     _dying = false;
@@ -187,9 +191,6 @@ void DuelBoardSlotView::Drop(Eggs::EggInfo eggInfo, Decimal skillChargeDuration,
     raritySignText->SetText(NameOf(config.Rarity).substr(0, 1));
     raritySignText->SetColor(ServiceLocator::Get<SpritesService>().GetRarityColor(config.Rarity));
     skillChargerSlider->SetActive(config.Skill != DuelSkill::None);
-
-    // The old egg's effects end before the new egg can be touched by them.
-    _died.Renew();
 
     const DuelSource own = enemySlot ? DuelSource::Enemy : DuelSource::Player;
     const DuelSource other = enemySlot ? DuelSource::Player : DuelSource::Enemy;

@@ -17,13 +17,21 @@ bool EggNotVeiled(const Slot& slot)
     return slot.HasEgg() && slot.activeSkillsCounter.GetOr(DuelSkill::PhantomVeil, 0) == 0;
 }
 
-// Burns once at once and then once a second, with the source's damage of that moment.
+// A hit that comes after a wait, with the source's damage of that moment. A source slot that has lost its egg by then
+// ends the effect: it deals nothing more, and its mark goes at once.
+std::function<void(Slot&)> LaterHit(Slot& source, double factor)
+{
+    return [from = Ref<Slot>(source), factor](Slot& target) {
+        if (!from || !from->HasEgg())
+            throw OperationCanceled();
+        DuelSkillManagerBase::Hit(*from, target, from->TotalDamage() * factor);
+    };
+}
+
+// Burns once at once and then once a second.
 SlotEffect Burn(Slot& source, double factor, int seconds, SkillBinding binding)
 {
-    return {.look = SkillLook::Burning,
-        .tick = DuelSkillManagerBase::HitOf(source, factor),
-        .ticks = seconds,
-        .binding = binding};
+    return {.look = SkillLook::Burning, .tick = LaterHit(source, factor), .ticks = seconds, .binding = binding};
 }
 
 DUEL_SKILL_MANAGER(FlameBurst, Enemies, Closer) {
@@ -276,7 +284,7 @@ public:
             StartEffect(source, *neighbour,
                 {.look = SkillLook::Burning,
                     .seconds = 0.5,
-                    .then = HitOf(source, At(&Record::secondaryDamageFactorPerRank, rank).ToDouble()),
+                    .then = LaterHit(source, At(&Record::secondaryDamageFactorPerRank, rank).ToDouble()),
                     .thenSeconds = 1.5});
         }
     }

@@ -82,6 +82,16 @@ void SkillEffectView::SetStrength(float strength)
         _overlay->SetAlpha(strength);
 }
 
+void SkillEffectView::ActivateState(FrozenLockState state)
+{
+    switch (state) {
+    case FrozenLockState::Full: return SetStrength(1);
+    case FrozenLockState::Normal: return SetStrength(0.7f);
+    case FrozenLockState::Low: return SetStrength(0.4f);
+    }
+    throw std::out_of_range(fmt::format("state: {} is no stage of a freeze", int(state)));
+}
+
 void SkillEffectView::OnDestroy()
 {
     if (_overlay)
