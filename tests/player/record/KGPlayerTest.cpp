@@ -3,13 +3,18 @@
 #include "FullRecord.h"
 #include "duels/DuelsNamespace.h"
 #include "player/record/CoreCurrencyNamespace.h"
+#include "player/record/CoreCurrencySignals.h"
 #include "player/record/ProfileNamespace.h"
+#include "player/record/ProfileSignals.h"
 #include "progression/equipment/EquipmentsNamespace.h"
 #include "progression/levels/LevelNamespace.h"
 #include "progression/workshop/WorkshopNamespace.h"
 #include "support/RuntimeTest.h"
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
+#include <set>
 
 namespace {
 
@@ -80,6 +85,39 @@ TEST_F(KGPlayerTest, OnlyExperienceIsSilentWhenSetToWhatItWas)
     player.GetNamespace<Duels::DuelsNamespace>().SetManaBoosters(3);
     EXPECT_THAT(raised,
         ElementsAre("PlayerLevelBroadcastSignal", "PlayerExpBroadcastSignal", "ManaBoosterBroadcastSignal"));
+}
+
+// The views learn the record's values only from its broadcast, and the gold bags only from their own changes.
+TEST_F(KGPlayerTest, BroadcastingTellsEachProfileAndCurrencyValueOnceInItsOrder)
+{
+    std::vector<std::string> names;
+    int server = 0;
+    SignalBus::Get<PlayerNameBroadcastSignal>().Subscribe(&listener,
+        [&](const std::string& name) { names.push_back(name); });
+    SignalBus::Get<PlayerServerBroadcastSignal>().Subscribe(&listener, [&](int value) { server = value; });
+    raised.clear();
+
+    for (const KGPlayer::Entry& entry : player.Entries())
+        entry.partition->Broadcast();
+
+    const std::set<std::string_view> own{"PlayerNameBroadcastSignal", "PlayerUserIDBroadcastSignal",
+        "PlayerServerBroadcastSignal", "PlayerAvatarIdBroadcastSignal", "PlayerFrameIdBroadcastSignal",
+        "PlayerAvatarFrameTypeBroadcastSignal", "GoldBroadcastSignal", "SegmentedGoldBroadcastSignal",
+        "GemsBroadcastSignal"};
+    std::vector<std::string> heard;
+    std::ranges::copy_if(raised, std::back_inserter(heard),
+        [&](const std::string& name) { return own.contains(name); });
+    EXPECT_THAT(heard,
+        ElementsAre("PlayerNameBroadcastSignal", "PlayerUserIDBroadcastSignal", "PlayerAvatarFrameTypeBroadcastSignal",
+            "PlayerAvatarIdBroadcastSignal", "PlayerFrameIdBroadcastSignal", "PlayerServerBroadcastSignal",
+            "GoldBroadcastSignal", "GemsBroadcastSignal"));
+    EXPECT_THAT(names, ElementsAre("Zoë \"蛋\" 🥚"));
+    EXPECT_EQ(server, 3);
+
+    // A late subscriber to a cached amount hears the last one at once.
+    std::int64_t gems = 0;
+    SignalBus::Get<GemsBroadcastSignal>().Subscribe(&listener, [&](std::int64_t value) { gems = value; });
+    EXPECT_EQ(gems, 4000000000);
 }
 
 TEST_F(KGPlayerTest, WorkshopLevelsStartAtOne)
