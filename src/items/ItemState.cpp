@@ -7,6 +7,9 @@
 #include "social/tournaments/TournamentService.h"
 #include "ui/sprites/SpritesService.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 namespace Items {
 namespace {
 
@@ -102,8 +105,18 @@ std::string ItemState::ItemName() const
 {
     if (name && !name->empty())
         return *name;
-    if (Type == ItemType::Equipment)
-        return EquipmentOf(*this).Name;
+    if (Type == ItemType::Equipment) {
+        // A piece of equipment without a name of its own takes that of the potion with its id.
+        const auto& catalogue = ServiceLocator::Get<Equipments::EquipmentsService>().Configuration;
+        const int id = CatalogueId();
+        const auto piece = std::ranges::find(catalogue.GameEquipments, id, &Equipments::EquipmentInfoData::Id);
+        if (piece != catalogue.GameEquipments.end() && !piece->Name.empty())
+            return piece->Name;
+        const auto potion = std::ranges::find(catalogue.GamePotions, id, &Equipments::EquipmentInfoData::Id);
+        if (potion == catalogue.GamePotions.end())
+            throw std::out_of_range(fmt::format("No potion has the id {}.", id));
+        return potion->Name;
+    }
     return Type == ItemType::EggCard ? EggOf(*this).Name : ConfigOf(*this).Description;
 }
 

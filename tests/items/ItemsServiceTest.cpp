@@ -190,6 +190,10 @@ TEST_F(ItemsServiceTest, ItemsTakeNameAndIconFromWhatTheirIdNames)
     EXPECT_EQ(look(Item(ItemType::Equipment, 1, Sword)), "Iron Blade/IronBlade");
     EXPECT_EQ(look(Item(ItemType::Equipment, 1, Potion)), "Gold Potion S/GoldPotionS");
 
+    // A piece without a name of its own is called after the potion that shares its id.
+    Get<Equipments::EquipmentsService>().Configuration.GameEquipments.emplace_back().Id = Potion;
+    EXPECT_EQ(Item(ItemType::Equipment, 1, Potion).ItemName(), "Gold Potion S");
+
     ItemState gift = Item(ItemType::RandomChest, 1, "egg-rare");
     EXPECT_EQ(look(gift), "Mystery Chest/RareEggChest");
     gift.name = "Gift";
@@ -205,6 +209,12 @@ TEST_F(ItemsServiceTest, ExplainsAnEntityOnRequest)
         expect descriptionText/"in a duel"
         tap okButton
         gone EntityInfoPopUp)");
+}
+
+TEST(ItemState, IsWrittenWithItsDefaultsAndNulls)
+{
+    EXPECT_EQ(WriteJson(ItemState::CreateItem(ItemType::Gold, 100)),
+        R"({"type":"Gold","amount":100,"rarity":"None","metadata":{},"spriteId":null,"name":null})");
 }
 
 TEST(ItemsConfiguration, JoinsTypesToEntitiesByNameAndRefusesARepeatedType)

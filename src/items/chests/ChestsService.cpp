@@ -71,8 +71,12 @@ void ChestsService::Unpack(ItemType kind, int chests, std::string_view id, Conte
 
     const std::vector<WeightItem>& table =
         kind == ItemType::RandomChest ? GetRandomChest(id).Rewards : GetLevelChest(id).Rewards.at(GetChestLevel(id));
+    // Every draw is made before any chest among them is opened.
+    std::vector<const ItemState*> drawn;
     for (int i = 0; i < chests; ++i)
-        Collect(Draw(table), contents);
+        drawn.push_back(&Draw(table));
+    for (const ItemState* reward : drawn)
+        Collect(*reward, contents);
 }
 
 void ChestsService::Collect(const ItemState& reward, Contents& contents) const

@@ -74,11 +74,17 @@ Task<> LoaderService::TurnLoaderAsync(std::string source)
 {
     _loaderCancellationTokenSource.Renew();
     const CancellationToken hidden = _loaderCancellationTokenSource.Token();
-    co_await Delay(SecondsBeforeLoader, hidden);
+    try {
+        co_await Delay(SecondsBeforeLoader, hidden);
 
-    OnInstantiateScreenLoader(source);
-    const ScopeGuard close([&] { OnDestroyScreenLoader(source); });
-    co_await WaitUntil([] { return false; }, hidden);
+        OnInstantiateScreenLoader(source);
+        const ScopeGuard close([&] { OnDestroyScreenLoader(source); });
+        co_await WaitUntil([] { return false; }, hidden);
+    } catch (const OperationCanceled&) {
+        throw;
+    } catch (...) {
+        ReportFailure("Error in TurnLoaderAsync", std::current_exception());
+    }
 }
 
 Task<> LoaderService::HideTransition(HideTransitionScreenPayload payload)
