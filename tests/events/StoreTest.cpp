@@ -5,6 +5,7 @@
 #include "events/store/view/PurchaseConfirmPopUp.h"
 #include "framework/time/WorldTimeSignals.h"
 #include "items/ItemsTest.h"
+#include "items/chests/ChestsService.h"
 #include "items/view/RewardsReceivedPopUpView.h"
 #include "progression/equipment/EquipmentsNamespace.h"
 #include "progression/vip/VIPNamespace.h"
@@ -195,6 +196,29 @@ TEST_F(StoreTest, AnOfferForARewardTypeIsChosenByWhatItShows)
     Play("wait 1\nabsent PromotionPopUpView\nabsent StoreView");
     trigger.Invoke({{ItemType::ArenaTicket}, true});
     Play("until StoreView");
+}
+
+TEST_F(StoreTest, AChestPanelReadsMaxOneLevelBeforeTheEndOfItsTable)
+{
+    // The table's last entry is never reached: the level before it is the top, and the one after it counts again.
+    auto& chests = Get<Chests::ChestsService>();
+    const std::string id = Store().Configuration.eggChestId;
+    chests.Configuration.LevelChests.At(id).ExpPerLevel = {10, 30, 70, 150};
+    Store().OpenStore();
+    Play("until StoreView\nscroll storeScroll 1100\nwait 0.5");
+    const std::tuple<int, std::string_view, std::string_view> cases[] = {
+        {0, "Lv. 1", "0/10"},
+        {29, "Lv. 2", "29/30"},
+        {30, "Lv. 3", "MAX"},
+        {69, "Lv. 3", "MAX"},
+        {70, "Lv. 4", "70/150"},
+        {400, "Lv. 4", "400/150"},
+    };
+    for (const auto& [xp, level, progress] : cases) {
+        chests.Data().ChestsXp.Set(id, xp);
+        Store().RefreshChestLevelAndXp();
+        Play(fmt::format("expect eggChestLevelText/\"{}\"\nexpect eggChestXp/\"{}\"", level, progress));
+    }
 }
 
 TEST_F(StoreTest, PromoCodesAreTakenAsTypedAndOncePerPlayer)
