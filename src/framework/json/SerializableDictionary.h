@@ -11,6 +11,8 @@ namespace KGInfrastructure {
 template <class Key, class Value>
 class SerializableDictionary : public Base::OrderedMap<Key, Value> {
 public:
+    // The lists are written afresh each time: added to, they would grow with every save and bring back entries
+    // that the map has since lost.
     void OnBeforeSerialize()
     {
         keys = this->Keys();
