@@ -243,8 +243,8 @@ void Run::Settle()
     ++_settled;
     if (_game.StepUntil([] { return WhatCovers().empty(); }, SecondsToSettle))
         return;
-    throw std::runtime_error(
-        fmt::format("{} is still up {:.0f}s after the backend became well", WhatCovers(), SecondsToSettle));
+    throw std::runtime_error(fmt::format("{} is still up {:.0f}s after the backend became well\n  On the screen: {}",
+        WhatCovers(), SecondsToSettle, Playtest::DescribeTexts()));
 }
 
 void Run::CheckRecord() const
