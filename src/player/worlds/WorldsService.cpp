@@ -1,6 +1,7 @@
 #include "player/worlds/WorldsService.h"
 
 #include "duels/DuelsNamespace.h"
+#include "duels/DuelsService.h"
 #include "engine/tasks/Take.h"
 #include "engine/tasks/Worker.h"
 #include "framework/http/KGHttpService.h"
@@ -72,6 +73,10 @@ void WorldsService::Open()
 // a screen still coming in would otherwise swallow it, and leave the game on a feature's screen without a player.
 Task<> WorldsService::SwitchWorld()
 {
+    // A duel, or its entry behind the transition, would have the record pulled from under it: no world is left then.
+    if (const auto* duels = ServiceLocator::Find<Duels::DuelsService>();
+        duels && (duels->Duel() || !duels->IsAvailable()))
+        co_return;
     co_await WaitUntil([this] { return !_popUpService->HasUnshownMustBeShown(); });
     const ScreenLoader loader("switch_server");
     co_await _playerService->AsyncSave("switch_server");
