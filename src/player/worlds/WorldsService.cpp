@@ -25,6 +25,8 @@
 namespace KGInfrastructure {
 namespace {
 
+constexpr double SecondsBeforeAskingAgain = 2;
+
 struct GetPlayersMetadataPayload {
     int Server = 0;
 
@@ -184,18 +186,24 @@ Task<> WorldsService::StartPlay(int server)
 
 // --- Its players. A crowded world's summaries take many frames to read, and even to free, so a worker does both.
 
+// An answer that cannot be read is asked for again, as one that never came is: the clan screen, for one, waits for
+// the summaries under the busy indicator.
 Task<> WorldsService::FetchWorldsPlayers()
 {
     ForgetPlayers();
     const CancellationToken token = _fetchingPlayers.Token();
-    std::string answer =
-        co_await Take(_httpService->PostUntilSuccess(GetPlayersMetadataRequest({.Server = Server}), token));
-    try {
-        _worldPlayersData = co_await RunOnWorker([answer = std::move(answer)] {
-            return std::make_shared<WorldPlayersData>(ReadPlayers(answer));
-        }).WithCancellation(token);
-    } catch (const JsonError& error) {
-        SignalBus::Get<ErrorSignal>().Invoke({"WorldsService", "FetchWorldsPlayers", error.what()});
+    for (;;) {
+        std::string answer =
+            co_await Take(_httpService->PostUntilSuccess(GetPlayersMetadataRequest({.Server = Server}), token));
+        try {
+            _worldPlayersData = co_await RunOnWorker([answer = std::move(answer)] {
+                return std::make_shared<WorldPlayersData>(ReadPlayers(answer));
+            }).WithCancellation(token);
+            co_return;
+        } catch (const JsonError& error) {
+            SignalBus::Get<ErrorSignal>().Invoke({"WorldsService", "FetchWorldsPlayers", error.what()});
+        }
+        co_await Delay(SecondsBeforeAskingAgain, token);
     }
 }
 

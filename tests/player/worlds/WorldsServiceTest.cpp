@@ -205,4 +205,18 @@ TEST_F(WorldsServiceTest, NoWorldIsLeftDuringADuelOrItsEntry)
     }
 }
 
+// The clan screen waits for the summaries under the busy indicator, so an unreadable answer must not be the last.
+TEST_F(WorldsServiceTest, SummariesThatCannotBeReadAreAskedForAgain)
+{
+    EnterHome();
+    int answers = 0;
+    line.On("GetPlayersMetadata", [this, &answers](const auto& request) {
+        return ++answers == 1 ? Platform::HttpReply::Ok("{\"Status\": [") : game.Serve(request);
+    });
+    SignalBus::Get<FetchPlayersMetadataSignal>().Invoke();
+    EXPECT_TRUE(game.StepUntil([] { return Get<WorldsService>().GetAllPlayersMetadata().has_value(); }, 10));
+    EXPECT_EQ(answers, 2);
+    game.TakeFailures();
+}
+
 } // namespace
