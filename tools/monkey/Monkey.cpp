@@ -130,6 +130,9 @@ void Run::Play()
 
 void Run::Act()
 {
+    // A deleted account closes the game, and the player starts it again.
+    if (_game.GetRuntime().IsQuitting())
+        return Restart(false);
     const std::size_t roll = _random.Index(1000);
     if (roll < 900)
         Tap();
@@ -151,8 +154,6 @@ void Run::Act()
 
 void Run::Tap()
 {
-    if (_game.GetRuntime().IsQuitting())
-        return Restart(false);
     Note(_hand.MonkeyStep());
     if (++_taps % 5000 == 0)
         fmt::print("{} taps and drags\n", _taps);
@@ -241,10 +242,12 @@ void Run::Settle()
 {
     Note("settle");
     ++_settled;
-    if (_game.StepUntil([] { return WhatCovers().empty(); }, SecondsToSettle))
+    // A game that closes meanwhile, as after the account was deleted, covers nothing any more.
+    const auto settled = [this] { return _game.GetRuntime().IsQuitting() || WhatCovers().empty(); };
+    if (_game.StepUntil(settled, SecondsToSettle))
         return;
-    throw std::runtime_error(
-        fmt::format("{} is still up {:.0f}s after the backend became well", WhatCovers(), SecondsToSettle));
+    throw std::runtime_error(fmt::format("{} is still up {:.0f}s after the backend became well\n  On the screen: {}",
+        WhatCovers(), SecondsToSettle, Playtest::DescribeTexts()));
 }
 
 void Run::CheckRecord() const

@@ -1,6 +1,7 @@
 #include "player/worlds/WorldsService.h"
 
 #include "duels/DuelsNamespace.h"
+#include "duels/DuelsService.h"
 #include "engine/tasks/Take.h"
 #include "engine/tasks/Worker.h"
 #include "framework/http/KGHttpService.h"
@@ -23,6 +24,8 @@
 
 namespace KGInfrastructure {
 namespace {
+
+constexpr double SecondsBeforeAskingAgain = 2;
 
 struct GetPlayersMetadataPayload {
     int Server = 0;
@@ -72,6 +75,10 @@ void WorldsService::Open()
 // a screen still coming in would otherwise swallow it, and leave the game on a feature's screen without a player.
 Task<> WorldsService::SwitchWorld()
 {
+    // A duel, or its entry behind the transition, would have the record pulled from under it: no world is left then.
+    if (const auto* duels = ServiceLocator::Find<Duels::DuelsService>();
+        duels && (duels->Duel() || !duels->IsAvailable()))
+        co_return;
     co_await WaitUntil([this] { return !_popUpService->HasUnshownMustBeShown(); });
     const ScreenLoader loader("switch_server");
     co_await _playerService->AsyncSave("switch_server");
@@ -179,18 +186,24 @@ Task<> WorldsService::StartPlay(int server)
 
 // --- Its players. A crowded world's summaries take many frames to read, and even to free, so a worker does both.
 
+// An answer that cannot be read is asked for again, as one that never came is: the clan screen, for one, waits for
+// the summaries under the busy indicator.
 Task<> WorldsService::FetchWorldsPlayers()
 {
     ForgetPlayers();
     const CancellationToken token = _fetchingPlayers.Token();
-    std::string answer =
-        co_await Take(_httpService->PostUntilSuccess(GetPlayersMetadataRequest({.Server = Server}), token));
-    try {
-        _worldPlayersData = co_await RunOnWorker([answer = std::move(answer)] {
-            return std::make_shared<WorldPlayersData>(ReadPlayers(answer));
-        }).WithCancellation(token);
-    } catch (const JsonError& error) {
-        SignalBus::Get<ErrorSignal>().Invoke({"WorldsService", "FetchWorldsPlayers", error.what()});
+    for (;;) {
+        std::string answer =
+            co_await Take(_httpService->PostUntilSuccess(GetPlayersMetadataRequest({.Server = Server}), token));
+        try {
+            _worldPlayersData = co_await RunOnWorker([answer = std::move(answer)] {
+                return std::make_shared<WorldPlayersData>(ReadPlayers(answer));
+            }).WithCancellation(token);
+            co_return;
+        } catch (const JsonError& error) {
+            SignalBus::Get<ErrorSignal>().Invoke({"WorldsService", "FetchWorldsPlayers", error.what()});
+        }
+        co_await Delay(SecondsBeforeAskingAgain, token);
     }
 }
 

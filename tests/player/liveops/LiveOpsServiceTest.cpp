@@ -101,7 +101,8 @@ TEST_F(LiveOpsServiceTest, AStrangerHasTheSummariesFetchedButIsNotWaitedForForEv
     FetchAnswer(R"({"Arena": {"stranger": 1}})");
     EXPECT_FALSE(BecomesAvailable(5));
     EXPECT_TRUE(BecomesAvailable(10));
-    EXPECT_EQ(line.Sent("GetPlayersMetadata").size(), fetches + 1);
+    // The unreadable summaries are asked for again, for whoever else waits for them.
+    EXPECT_GT(line.Sent("GetPlayersMetadata").size(), fetches + 1);
 }
 
 TEST_F(LiveOpsServiceTest, ARankGetsTheRewardOfItsBand)

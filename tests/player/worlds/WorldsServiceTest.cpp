@@ -1,5 +1,6 @@
 #include "player/worlds/WorldsService.h"
 
+#include "duels/DuelsService.h"
 #include "items/ItemState.h"
 #include "items/view/RewardsReceivedPopUpView.h"
 #include "player/accounts/UserService.h"
@@ -188,6 +189,34 @@ TEST_F(WorldsServiceTest, RewardsStillToShowGoToThePlayerWhoLeaves)
     LeaveWorld();
     const Json saved = Json::Parse(line.Sent("SavePlayerData").back().At("PlayerData").AsString());
     EXPECT_EQ(saved.At("CoreCurrencyNamespace").At("Gems"), gems + 30);
+}
+
+// The menu stays within reach while a duel's entry waits behind another fade: leaving then pulled the record from
+// under the entry.
+TEST_F(WorldsServiceTest, NoWorldIsLeftDuringADuelOrItsEntry)
+{
+    EnterHome();
+    Get<Duels::DuelsService>().EnterDuels(Duels::DuelMode::PVE);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        Get<ButtonsService>().GetButtonAction(ButtonID::OpenServersSelection)();
+        game.Pass(3);
+        EXPECT_TRUE(Get<KGPlayerService>().Player);
+        EXPECT_EQ(Get<ScreenService>().currentScreen, ScreenID::DuelsScreen);
+    }
+}
+
+// The clan screen waits for the summaries under the busy indicator, so an unreadable answer must not be the last.
+TEST_F(WorldsServiceTest, SummariesThatCannotBeReadAreAskedForAgain)
+{
+    EnterHome();
+    int answers = 0;
+    line.On("GetPlayersMetadata", [this, &answers](const auto& request) {
+        return ++answers == 1 ? Platform::HttpReply::Ok("{\"Status\": [") : game.Serve(request);
+    });
+    SignalBus::Get<FetchPlayersMetadataSignal>().Invoke();
+    EXPECT_TRUE(game.StepUntil([] { return Get<WorldsService>().GetAllPlayersMetadata().has_value(); }, 10));
+    EXPECT_EQ(answers, 2);
+    game.TakeFailures();
 }
 
 } // namespace
