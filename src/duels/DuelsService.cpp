@@ -143,6 +143,11 @@ Task<> DuelsService::EnterDuelsAsync(DuelMode mode, std::optional<DuelOwnerData>
             SignalBus::Get<ShowTransitionScreenSignal>().Invoke(TransitionScreenType::Level);
             co_await covered.AwaitSignalAsync();
         }
+        // The player may have left the world while the screen was being covered: then there is no duel to enter.
+        if (!Player()) {
+            _isAvailable = true;
+            co_return;
+        }
         ItemState::CreateItem(ItemType::Energy, -cost).Use();
         spent = true;
         SetUpDuel(mode, enemyOwnerData, std::move(enemyEggs), bossDamageDecrease);
