@@ -7,6 +7,7 @@
 //     loaded 41           the record that it entered the world with
 //     acknowledged 57     the backend has committed a save with this much gold
 //     buffered 58         the offline buffer on the disk holds a save with this much
+//     world 3             the world that it entered, which a report of a loss shows
 //
 // Gold only grows, so every record that a child loads must hold at least the most that any earlier one was promised.
 
@@ -19,6 +20,7 @@
 #include "player/record/KGPlayer.h"
 #include "player/saving/KGPlayerService.h"
 #include "player/saving/OfflineBufferService.h"
+#include "player/worlds/WorldsService.h"
 #include "playtest/Hand.h"
 #include "playtest/Sight.h"
 
@@ -91,6 +93,7 @@ int RunChild(const std::string& folder, std::uint64_t seed)
     if (!game.StepUntil([] { return Players() != nullptr; }, 60))
         throw std::runtime_error("the world's record did not load");
     Say("loaded", std::int64_t(Players()->Player->GetNamespace<CoreCurrencyNamespace>().Gold()));
+    Say("world", ServiceLocator::Get<WorldsService>().Server); // Not checked: it tells a loss apart.
 
     Base::Random random(seed);
     std::optional<std::string> buffered;
@@ -188,6 +191,7 @@ int RunParent(const std::string& self, int kills, std::uint64_t seed)
     Base::Random random(seed);
     std::int64_t promised = -1;
     int checked = 0;
+    std::string earlier; // What the child before said, for the report of a loss.
     for (int kill = 0; kill <= kills; ++kill) {
         // Some kills come while the game starts and loads; most while it plays and saves.
         const double seconds = kill == kills ? 0 : random.Range(0.05f, 2.5f);
@@ -197,10 +201,12 @@ int RunParent(const std::string& self, int kills, std::uint64_t seed)
             if (*run.loaded < promised) {
                 fmt::print(stderr, "kill-test: after kill {} the record holds {} gold, but {} was saved\n", kill,
                     *run.loaded, promised);
+                fmt::print(stderr, "the child before said:\n{}\nthis one said:\n{}\n", earlier, run.output);
                 return 1;
             }
         }
         promised = std::max(promised, run.promised);
+        earlier = run.output;
     }
     std::filesystem::remove_all(folder);
     fmt::print("{} kills, {} restarts checked, {} gold saved and kept\n", kills, checked, promised);
