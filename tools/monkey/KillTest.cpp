@@ -29,8 +29,11 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fmt/core.h>
+#include <fstream>
 #include <poll.h>
 #include <sys/wait.h>
 #include <thread>
@@ -52,6 +55,8 @@ std::optional<std::int64_t> GoldInSave(std::string_view body)
     const Json* gold = player ? player->FindPointer("/CoreCurrencyNamespace/Gold") : nullptr;
     return gold && gold->IsNumber() ? std::optional(std::int64_t(gold->AsDouble())) : std::nullopt;
 }
+
+constexpr const char* MarkName = "kill-test-folder";
 
 void Say(std::string_view what, std::int64_t gold)
 {
@@ -183,11 +188,27 @@ ChildRun RunAndKill(const std::string& self, const std::string& folder, std::uin
     return run;
 }
 
+// A folder of its own, with a mark that the children never touch: the game makes its folder again when it is gone,
+// so a folder that something else has cleared away would otherwise look like a lost save.
+std::filesystem::path MakeFolder()
+{
+    std::string name = std::filesystem::temp_directory_path() / "egg-duels-kill-test-XXXXXX";
+    if (!mkdtemp(name.data()))
+        throw std::runtime_error(fmt::format("no folder {}: {}", name, std::strerror(errno)));
+    std::ofstream(std::filesystem::path(name) / MarkName) << "kill-test\n";
+    return name;
+}
+
+void RequireFolder(const std::filesystem::path& folder)
+{
+    if (!std::filesystem::exists(folder / MarkName))
+        throw std::runtime_error(
+            fmt::format("the folder {} was cleared away from outside while the test ran", folder.string()));
+}
+
 int RunParent(const std::string& self, int kills, std::uint64_t seed)
 {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / fmt::format("egg-duels-kill-test-{}", getpid());
-    std::filesystem::create_directories(folder);
+    const std::filesystem::path folder = MakeFolder();
     Base::Random random(seed);
     std::int64_t promised = -1;
     int checked = 0;
@@ -195,7 +216,9 @@ int RunParent(const std::string& self, int kills, std::uint64_t seed)
     for (int kill = 0; kill <= kills; ++kill) {
         // Some kills come while the game starts and loads; most while it plays and saves.
         const double seconds = kill == kills ? 0 : random.Range(0.05f, 2.5f);
+        RequireFolder(folder);
         const ChildRun run = RunAndKill(self, folder, seed + std::uint64_t(kill), seconds);
+        RequireFolder(folder);
         if (run.loaded) {
             ++checked;
             if (*run.loaded < promised) {
