@@ -20,6 +20,7 @@
 #include "ui/loader/ScreenCover.h"
 #include "ui/notifications/NotificationService.h"
 #include "ui/popups/PopUpService.h"
+#include "ui/popups/PopUpSignals.h"
 #include "ui/screens/ScreenService.h"
 
 namespace KGInfrastructure {
@@ -57,6 +58,7 @@ void WorldsService::Initialize()
     Subscribe<GameStartSignal>(&WorldsService::Open);
     Subscribe<WorldTileSelectedSignal>(&WorldsService::SelectWorld);
     Subscribe<PlayerLoggedInSignal>(&WorldsService::FetchWorldsPlayers);
+    Subscribe<PopUpOpenedSignal>(&WorldsService::CountPopUp);
 }
 
 // --- Choosing a world
@@ -71,22 +73,33 @@ void WorldsService::Open()
 }
 
 // The pop-ups that must be shown come first, since a reward is granted as its pop-up shows: after the switch it would
-// find no player, or the next world's. The others go with the player. The loader stays until the worlds screen is up:
-// a screen still coming in would otherwise swallow it, and leave the game on a feature's screen without a player.
+// find no player, or the next world's. One that comes while the record is saved is shown too, and the record is saved
+// again. The others go with the player. The loader stays until the worlds screen is up: a screen still coming in would
+// otherwise swallow it, and leave the game on a feature's screen without a player.
 Task<> WorldsService::SwitchWorld()
 {
     // A duel, or its entry behind the transition, would have the record pulled from under it: no world is left then.
     if (const auto* duels = ServiceLocator::Find<Duels::DuelsService>();
         duels && (duels->Duel() || !duels->IsAvailable()))
         co_return;
-    co_await WaitUntil([this] { return !_popUpService->HasUnshownMustBeShown(); });
-    const ScreenLoader loader("switch_server");
-    co_await _playerService->AsyncSave("switch_server");
-    co_await WaitUntil([this] { return !_screenService->IsSwitching(); });
+    std::optional<ScreenLoader> loader;
+    for (int opened = -1; opened != _popUpsOpened || _popUpService->HasUnshownMustBeShown();) {
+        loader.reset();
+        co_await WaitUntil([this] { return !_popUpService->HasUnshownMustBeShown(); });
+        loader.emplace("switch_server");
+        opened = _popUpsOpened;
+        co_await _playerService->AsyncSave("switch_server");
+        co_await WaitUntil([this] { return !_screenService->IsSwitching(); });
+    }
     _playerService->Player.reset();
     _popUpService->Clear();
     Open();
     co_await WaitUntil([this] { return !_screenService->IsSwitching(); });
+}
+
+void WorldsService::CountPopUp()
+{
+    ++_popUpsOpened;
 }
 
 void WorldsService::OpenWorldsList()

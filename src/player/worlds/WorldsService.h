@@ -51,6 +51,7 @@ public:
     int Server = 0;
 
 private:
+    void CountPopUp();
     void OpenWorldsList();
     void SelectWorld(const WorldTileSelectedSignalPayload& payload);
     const std::string* PlayerNameOn(int world) const;
@@ -74,6 +75,7 @@ private:
     Ref<WorldsView> _view;
 
     int _currentWorldSelectedNumber = 0;
+    int _popUpsOpened = 0; // A pop-up that opens while the player is saved may grant what the save missed.
     std::shared_ptr<KGPlayer> _tempPlayer; // Loaded or created, and not yet current.
     std::shared_ptr<WorldPlayersData> _worldPlayersData;
     CancellationSource _loading;

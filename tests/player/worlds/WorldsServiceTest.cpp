@@ -191,6 +191,25 @@ TEST_F(WorldsServiceTest, RewardsStillToShowGoToThePlayerWhoLeaves)
     EXPECT_EQ(saved.At("CoreCurrencyNamespace").At("Gems"), gems + 30);
 }
 
+// A reward that came while the switch was saving the record used to wait behind its loader, and show on the worlds
+// screen with nobody to take it.
+TEST_F(WorldsServiceTest, ARewardThatComesWhileLeavingStillGoesToThePlayer)
+{
+    EnterHome();
+    const std::int64_t gems = Currency().Gems();
+    line.On("SavePlayerData", [this](const auto& request) { return game.Serve(request).After(2); });
+    Get<ButtonsService>().GetButtonAction(ButtonID::OpenServersSelection)();
+    game.Pass(0.5);
+    Get<PopUpService>().Open<Items::RewardsReceivedPopUpView>(
+        Items::RewardsReceivedPopUpViewArgs{"GIFT", {Items::ItemState::CreateItem(Items::ItemType::Gems, 10)}});
+    line.Restore("SavePlayerData");
+    Play("include common/worlds.inc\n wait 0.5\n absent RewardsReceivedPopUpView");
+    const Json saved = Json::Parse(line.Sent("SavePlayerData").back().At("PlayerData").AsString());
+    EXPECT_EQ(saved.At("CoreCurrencyNamespace").At("Gems"), gems + 10);
+    EnterWorld(4);
+    EXPECT_EQ(Currency().Gems(), gems + 10);
+}
+
 // The menu stays within reach while a duel's entry waits behind another fade: leaving then pulled the record from
 // under the entry.
 TEST_F(WorldsServiceTest, NoWorldIsLeftDuringADuelOrItsEntry)
