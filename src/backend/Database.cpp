@@ -106,4 +106,9 @@ void Transaction::Commit()
     _database.Run("COMMIT");
 }
 
+std::int64_t SqliteMemoryInUse()
+{
+    return sqlite3_memory_used();
+}
+
 } // namespace Backend

@@ -72,4 +72,7 @@ private:
     std::lock_guard<std::mutex> _turn;
 };
 
+// The bytes that SQLite holds for every database of the process: a database without a file lives there whole.
+std::int64_t SqliteMemoryInUse();
+
 } // namespace Backend
