@@ -10,9 +10,7 @@ void StatisticsService::Initialize()
 {
     Subscribe<Items::ItemUsedSignal>(&StatisticsService::OnRewardsReceived);
     Subscribe<Duels::DuelCompletedSignal>(&StatisticsService::OnDuelCompleted);
-
-    // The duels' signals are known here by their names, which is all that a kill needs.
-    Subscribe<ReplicateSignal>(&StatisticsService::OnSignal);
+    Subscribe<Duels::EnemyEggDiedSignal>(&StatisticsService::OnEnemyEggDied);
 }
 
 void StatisticsService::OnRewardsReceived(const Items::ItemState& item)
@@ -31,12 +29,6 @@ void StatisticsService::OnEnemyEggDied()
 {
     if (Player())
         Data().SetTotalEggsKilled(SaturatingAdd(Data().TotalEggsKilled(), 1));
-}
-
-void StatisticsService::OnSignal(const Replication& replication)
-{
-    if (replication.name == "EnemyEggDiedSignal")
-        OnEnemyEggDied();
 }
 
 } // namespace Statistics

@@ -3,9 +3,6 @@
 #include "framework/services/KGService.h"
 #include "progression/statistics/StatisticsNamespace.h"
 
-namespace KGInfrastructure {
-struct Replication;
-}
 namespace Items {
 struct ItemState;
 }
@@ -31,9 +28,6 @@ public:
     // A won arena duel is a victory.
     void OnDuelCompleted(const Duels::DuelCompletedPayload& payload);
     void OnEnemyEggDied();
-
-private:
-    void OnSignal(const Replication& replication);
 };
 
 } // namespace Statistics

@@ -23,6 +23,8 @@ void VIPConfiguration::Parse()
 std::vector<std::string> VIPConfiguration::VIPBenefits(int level) const
 {
     std::vector<std::string> lines;
+    if (level < 1 || level > amountOfVIPLevels)
+        return lines;
     for (const Items::ItemState& reward : EntryOfLevel(dailyRewardsPerVIPLevel, level))
         lines.push_back(
             fmt::format("Daily {}: <color=#{}>+{}</color>", reward.ItemName(), BenefitColor, ToInt(reward.Amount())));

@@ -11,7 +11,8 @@ struct VIPConfiguration : Configuration {
     // Throws for a list that is shorter than there are levels.
     void Parse() override;
 
-    // What a level brings, as lines of rich text. They name items, so they are made when asked for.
+    // What a level brings, as lines of rich text; nothing for a level that is not configured. They name items, so they
+    // are made when asked for.
     std::vector<std::string> VIPBenefits(int level) const;
 
     int amountOfVIPLevels = 0;

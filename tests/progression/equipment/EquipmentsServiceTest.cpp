@@ -1,4 +1,5 @@
 #include "progression/equipment/EquipmentsService.h"
+#include "framework/time/WorldTimeService.h"
 #include "items/ItemState.h"
 #include "support/GameTest.h"
 
@@ -132,6 +133,20 @@ TEST_F(EquipmentsServiceTest, APotionOfAKindThatRunsIsRefusedAndTheLastOneLeaves
     ASSERT_TRUE(Service().UsePotion(1001));
     EXPECT_EQ(Service().Find(1001), nullptr);
     EXPECT_EQ(Data().ActivePotions.size(), 1);
+}
+
+TEST_F(EquipmentsServiceTest, APotionRunsToTheMillisecondOfItsEnd)
+{
+    Grant(1001);
+    const std::int64_t now = Get<WorldTimeService>().GetServerTimestamp();
+    ASSERT_TRUE(Service().UsePotion(1001));
+    const std::int64_t end = Data().ActivePotions.at(0).ExpiredTime;
+    EXPECT_EQ(end, now + std::int64_t(Data().ActivePotions[0].PotionData.TotalMinutes) * 60'000);
+
+    Service().Tick(end);
+    EXPECT_EQ(Data().ActivePotions.size(), 1);
+    Service().Tick(end + 1);
+    EXPECT_TRUE(Data().ActivePotions.empty());
 }
 
 TEST_F(EquipmentsServiceTest, AnOwnedIdThatTheCatalogueLostIsKeptAsSaved)

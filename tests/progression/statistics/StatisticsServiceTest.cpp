@@ -24,8 +24,8 @@ TEST_F(StatisticsServiceTest, OnlyGoldReceivedCounts)
 
 TEST_F(StatisticsServiceTest, KillsAndArenaWinsAreCounted)
 {
-    SignalBus::Get<ReplicateSignal>().Invoke({"EnemyEggDiedSignal"});
-    SignalBus::Get<ReplicateSignal>().Invoke({"EnemyEggDiedSignal"});
+    SignalBus::Get<Duels::EnemyEggDiedSignal>().Invoke();
+    SignalBus::Get<Duels::EnemyEggDiedSignal>().Invoke();
     EXPECT_EQ(Data().TotalEggsKilled(), 2);
 
     auto& completed = SignalBus::Get<Duels::DuelCompletedSignal>();

@@ -142,6 +142,7 @@ void WorkshopUpgradeTile::Refresh()
     card->SetActive(!isLocked);
     lockState->SetActive(isLocked);
 
+    // The price rides on the button, so at the top, where nothing is left to buy, it goes with it.
     const bool isMaxed = _config.MaxLevel && level >= *_config.MaxLevel;
     maxLevelState->SetActive(isMaxed);
     nextLevel->SetActive(!isMaxed);
