@@ -13,6 +13,7 @@
 #include "player/worlds/WorldsService.h"
 
 #include <algorithm>
+#include <map>
 
 namespace KGInfrastructure {
 namespace {
@@ -71,13 +72,17 @@ void AnalyticsService::PushAnalytics()
 
 std::string AnalyticsService::ToSnakeCase(std::string_view input)
 {
+    // Every event names itself again each time, so each name is worked out once. Only the frame loop calls this.
+    static std::map<std::string, std::string, std::less<>> cache;
+    if (const auto found = cache.find(input); found != cache.end())
+        return found->second;
     std::string words;
     for (std::size_t index = 0; index < input.size(); ++index) {
         if (StartsWord(input, index))
             words += '_';
         words += input[index];
     }
-    return Ascii::ToLower(words);
+    return cache.emplace(input, Ascii::ToLower(words)).first->second;
 }
 
 void AnalyticsService::Update()
