@@ -16,22 +16,37 @@ const DuelsConfiguration& Settings()
 
 int DuelProgressData::Wave() const
 {
-    return (std::max(Progress, 1) - 1) % Settings().WavesPerStage + 1;
+    return (std::max(Progress, 1) - 1) % WavesPerStage() + 1;
 }
 
 int DuelProgressData::Stage() const
 {
-    return TotalPassedStages() % int(Settings().Stages.size()) + 1;
+    return TotalPassedStages() % StagesPerDifficult() + 1;
 }
 
 int DuelProgressData::Difficulty() const
 {
-    return TotalPassedStages() / int(Settings().Stages.size());
+    return (std::max(Progress, 1) - 1) / TotalLevelsPerDifficult();
 }
 
 int DuelProgressData::TotalPassedStages() const
 {
-    return (std::max(Progress, 1) - 1) / Settings().WavesPerStage;
+    return (std::max(Progress, 1) - 1) / WavesPerStage();
+}
+
+int DuelProgressData::WavesPerStage() const
+{
+    return Settings().WavesPerStage;
+}
+
+int DuelProgressData::StagesPerDifficult() const
+{
+    return int(Settings().Stages.size());
+}
+
+int DuelProgressData::TotalLevelsPerDifficult() const
+{
+    return WavesPerStage() * StagesPerDifficult();
 }
 
 } // namespace Duels

@@ -12,6 +12,11 @@ struct DuelProgressData {
     int Difficulty() const;
     int TotalPassedStages() const;
 
+    // The shape of the ladder, from the duels' settings.
+    int WavesPerStage() const;
+    int StagesPerDifficult() const;
+    int TotalLevelsPerDifficult() const;
+
     // The level of the next duel, from 1. Wave, stage and difficulty all follow from it.
     int Progress = 0;
 

@@ -50,6 +50,8 @@ struct BrawlixDiedSignal : Signal<BrawlixDiedPayload> {};
 struct DamageDealtPayload {
     DuelSource Source{};
     double TotalDamage = 0;
+
+    RECORD(DamageDealtPayload, FIELD(Source), FIELD(TotalDamage));
 };
 struct DamageDealtSignal : Signal<DamageDealtPayload> {};
 
@@ -57,12 +59,16 @@ struct DamageDealtSignal : Signal<DamageDealtPayload> {};
 struct GenerateExternalManaPayload {
     DuelSource Source{};
     int Amount = 0;
+
+    RECORD(GenerateExternalManaPayload, FIELD(Source), FIELD(Amount));
 };
 struct GenerateExternalManaSignal : Signal<GenerateExternalManaPayload> {};
 
 struct DuelCompletedPayload {
     Duels::DuelMode DuelMode{};
     bool IsWinner = false;
+
+    RECORD(DuelCompletedPayload, FIELD(DuelMode), FIELD(IsWinner));
 };
 struct DuelCompletedSignal : Signal<DuelCompletedPayload> {};
 

@@ -157,10 +157,11 @@ public:
     // A skill of the whole side asks the board for no slot.
     int Targets(int /*rank*/) const override { return Type == SkillTargetType::External ? 0 : 1; }
 
+    // The side flags stay as they are: a refresh of the settings during a duel must not let a side run its skill
+    // twice at once. Each flag is cleared by the end of the run that set it, which the end of the duel also brings.
     DuelSkillManager& Initialize(const TConfig& config)
     {
         _config = &config;
-        _activationState = SkillActivationState();
         return *this;
     }
 

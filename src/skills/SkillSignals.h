@@ -11,8 +11,9 @@ namespace Duels {
 
 struct SummonerBlessingActivatedPayload {
     bool IsEnemy = false;
-    float Duration = 0;
+    int Duration = 0; // Whole seconds.
     int AdditionalHealth = 1;
+    RECORD(SummonerBlessingActivatedPayload, FIELD(IsEnemy), FIELD(Duration), FIELD(AdditionalHealth));
 };
 struct SummonerBlessingActivatedSignal : Signal<SummonerBlessingActivatedPayload> {};
 struct SummonerBlessingDeactivatedSignal : Signal<SummonerBlessingActivatedPayload> {};

@@ -1,4 +1,6 @@
 #include "duels/DuelsSignals.h"
+#include "duels/view/ToolTip.h"
+#include "engine/widgets/Text.h"
 #include "skills/SkillsTest.h"
 
 // The one rule of every hit on an egg, on a quiet board where nobody dodges or doubles.
@@ -131,6 +133,49 @@ TEST_F(DuelBoardSlotTest, AnEggPutInADyingSlotKeepsItsPictureAndTokenThroughThat
     game.Pass(0.1);
     EXPECT_FALSE(slot.IsBusy());
     EXPECT_TRUE(clone.IsCancellationRequested());
+}
+
+class ToolTipTest : public ItemsTest {};
+
+TEST_F(ToolTipTest, EachNumberTakesItsTextSizeAndColourThenRisesAndFadesEvenlyAndGoes)
+{
+    using enum DuelDamageMultiplierType;
+    struct Case {
+        const char* name;
+        std::function<void(ToolTip&)> start;
+        std::string text;
+        float scale;
+        Color color;
+    };
+    const std::vector<Case> cases{
+        {"a doubled hit", [](ToolTip& t) { t.InitializeBasicDamage(12.99, X2, 5); }, "12", 1.5f, {1, 0.6470588f, 0, 1}},
+        {"a tripled hit", [](ToolTip& t) { t.InitializeBasicDamage(7.5, X3, 5); }, "7", 2, {1, 0, 0, 1}},
+        {"a plain hit", [](ToolTip& t) { t.InitializeBasicDamage(3, X1, 5); }, "3", 1,
+            {1, 0.92156863f, 0.015686275f, 1}},
+        {"a heal", [](ToolTip& t) { t.InitializeHealing(1500, 5); }, "1.5A", 1, {0, 1, 0, 1}},
+        {"a miss", [](ToolTip& t) { t.InitializeMissDamage(5); }, "Miss", 1, {0.5f, 0.5f, 0.5f, 1}},
+        {"mana paid", [](ToolTip& t) { t.InitializeManaReduce(3, 5); }, "-3", 1, {1, 0, 0, 1}},
+        {"time for the enemy", [](ToolTip& t) { t.InitializeTimeAdded(15, true, 5); }, "+15", 2, {1, 0, 0, 1}},
+        {"time for the player", [](ToolTip& t) { t.InitializeTimeAdded(15, false, 5); }, "+15", 2, {0.1f, 1, 0.1f, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ToolTip& number = game.GetRuntime().Root().Add(ToolTip::Make());
+        const Ref<ToolTip> alive(number);
+        c.start(number);
+        const auto& text = static_cast<const Text&>(*number.Find("damageText"));
+        EXPECT_EQ(text.GetText(), c.text);
+        EXPECT_FLOAT_EQ(text.Style().size, ToolTip::textSize * c.scale);
+        EXPECT_EQ(text.Style().color, c.color);
+        EXPECT_LE(std::abs(number.Position().x), 1) << "At most 1 off the middle for a parent 5 wide";
+
+        const float startHeight = number.Position().y;
+        game.Pass(ToolTip::moveDuration / 2);
+        EXPECT_NEAR(number.Position().y, startHeight - ToolTip::height / 2, 3);
+        EXPECT_NEAR(number.Alpha(), 0.5f, 0.04f);
+        game.Pass(ToolTip::moveDuration / 2 + 0.1);
+        EXPECT_FALSE(alive);
+    }
 }
 
 } // namespace

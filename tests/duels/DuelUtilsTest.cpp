@@ -76,5 +76,29 @@ TEST_F(DuelFormulasTest, AConstantLevelPastTheListCostsTheLastPriceAndAnEffectIs
     EXPECT_EQ(DuelUtils::ComputeUpgradeMaxCombo(DuelFormulaType::WorkshopPVPDamageEffect, 1, std::nullopt, 1e9), 0);
 }
 
+TEST_F(DuelFormulasTest, TheProgressCountsWavesWithinStagesWithinDifficulties)
+{
+    DuelsConfiguration& settings = Get<DuelsService>().Configuration;
+    settings.WavesPerStage = 5;
+    settings.Stages.resize(10, "Meadow");
+    struct Case {
+        int progress;
+        int difficulty;
+        int stage;
+        int wave;
+        int passedStages;
+    };
+    for (const Case& c : std::vector<Case>{{1, 0, 1, 1, 0}, {5, 0, 1, 5, 0}, {6, 0, 2, 1, 1}, {49, 0, 10, 4, 9},
+             {50, 0, 10, 5, 9}, {51, 1, 1, 1, 10}, {100, 1, 10, 5, 19}, {101, 2, 1, 1, 20}}) {
+        SCOPED_TRACE(c.progress);
+        const DuelProgressData progress{.Progress = c.progress};
+        EXPECT_EQ(progress.Difficulty(), c.difficulty);
+        EXPECT_EQ(progress.Stage(), c.stage);
+        EXPECT_EQ(progress.Wave(), c.wave);
+        EXPECT_EQ(progress.TotalPassedStages(), c.passedStages);
+        EXPECT_EQ(progress.TotalLevelsPerDifficult(), 50);
+    }
+}
+
 } // namespace
 } // namespace Duels

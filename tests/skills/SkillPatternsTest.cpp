@@ -229,6 +229,8 @@ TEST(SkillPayloadsTest, ComparePayloadsByValueAndPrintThemByTheirMembers)
             "BattleRushActivatedPayload { Source = Enemy, SpeedFactor = -0.3 }"},
         {Base::ToText(ReduceEnemyManaPayload{DuelSource::Player, 8}),
             "ReduceEnemyManaPayload { Source = Player, Percentage = 8 }"},
+        {Base::ToText(SummonerBlessingActivatedPayload{true, 6, 2}),
+            "SummonerBlessingActivatedPayload { IsEnemy = true, Duration = 6, AdditionalHealth = 2 }"},
     };
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(text, expected);
@@ -309,6 +311,8 @@ TEST_F(SkillPatternsTest, ASideFactorChangesForItsTimeAndOneSideCannotStackIt)
         Slot& caster = Caster(c.skill);
         Cast(caster);
         EXPECT_EQ(c.read(Duel()), c.during);
+        // A refresh of the settings while it runs does not free the side to run it again.
+        Duels().Configuration.Parse();
         Cast(caster);
         EXPECT_EQ(c.read(Duel()), c.during);
         // BattleRush passes its own time at the speed that it gives.

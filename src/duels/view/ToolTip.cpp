@@ -93,8 +93,8 @@ void ToolTip::Show(std::string text, float scale, Color color, float parentWidth
     const float offset = half > 0 ? float(random.RandomRange(0, half - 1)) : 0.0f;
     SetPosition({left ? -offset : offset, 0});
 
-    Engine::Tweens::Move(*this, {Position().x, Position().y - height}, moveDuration);
-    Engine::Tweens::Fade(*this, 0, moveDuration).OnComplete([this] { Destroy(); });
+    Engine::Tweens::Move(*this, {Position().x, Position().y - height}, moveDuration).SetEase(Ease::Linear);
+    Engine::Tweens::Fade(*this, 0, moveDuration).SetEase(Ease::Linear).OnComplete([this] { Destroy(); });
 }
 
 } // namespace Duels

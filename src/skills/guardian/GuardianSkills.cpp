@@ -166,7 +166,7 @@ public:
     void Activate(const DuelOwnerData&, Slot& source, TargetFinder) override
     {
         const int rank = RankOf(source);
-        const SummonerBlessingActivatedPayload payload{source.enemySlot, float(WholeSeconds(rank)),
+        const SummonerBlessingActivatedPayload payload{source.enemySlot, WholeSeconds(rank),
             At(&Record::increaseHealthFactorPerRank, rank)};
         StartSideSkill<SummonerBlessingActivatedSignal, SummonerBlessingDeactivatedSignal>(source.enemySlot,
             WholeSeconds(rank), payload);
