@@ -69,10 +69,14 @@ void WorkshopUpgradeTile::Build()
     auto button = Make<KGSpeedyUpgradeButton>("Upgrade").FontSize(34).AsColumn(0).Padding({12, 4, 12, 6 + kit::Lip});
     button->Add(kit::Price(46).Bind(priceText));
     button->OnSpeedyUpgrade = [this](int combo) { Upgrade(combo); };
-    auto maxed = Make<kit::BoxedText>("MAX", kit::Outlined(52), kit::Framed(kit::Gold, kit::Radius::Round));
+    // The top level still tells what one more would cost, as the designers want it; the button goes.
+    auto maxed = kit::Column(Make<kit::BoxedText>("MAX", kit::Outlined(52), kit::Framed(kit::Gold, kit::Radius::Round))
+                                 .Size(ButtonWidth, 84),
+        kit::Price(40).Bind(maxedPriceText))
+                     .Spacing(4);
 
     Add(kit::Panel(picture, Figures(), button.Size(ButtonWidth, 140).Bind(upgradeButton),
-        maxed.Size(ButtonWidth, 92).Hidden().Bind(maxLevelState))
+        maxed.Width(ButtonWidth).Hidden().Bind(maxLevelState))
             .AsRow(24)
             .Padding(CardPadding)
             .Fill()
@@ -142,7 +146,6 @@ void WorkshopUpgradeTile::Refresh()
     card->SetActive(!isLocked);
     lockState->SetActive(isLocked);
 
-    // The price rides on the button, so at the top, where nothing is left to buy, it goes with it.
     const bool isMaxed = _config.MaxLevel && level >= *_config.MaxLevel;
     maxLevelState->SetActive(isMaxed);
     nextLevel->SetActive(!isMaxed);
@@ -159,9 +162,11 @@ Task<> WorkshopUpgradeTile::ShowPrice(double price)
 {
     if (std::exchange(_firstInitialize, false)) {
         priceText->SetCurrency(_config.PriceCurrency, 0, 2);
+        maxedPriceText->SetCurrency(_config.PriceCurrency, 0, 2);
         co_await NextFrame();
     }
     priceText->SetCurrency(_config.PriceCurrency, price, 2);
+    maxedPriceText->SetCurrency(_config.PriceCurrency, price, 2);
 }
 
 Task<> WorkshopUpgradeTile::OnUpgraded(WorkshopItemUpgradedSignalPayload upgrade)

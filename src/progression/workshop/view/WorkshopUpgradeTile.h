@@ -45,6 +45,7 @@ private:
     BOUND(KGRewardView, priceText);
     BOUND(KGSpeedyUpgradeButton, upgradeButton);
     BOUND(Node, maxLevelState);
+    BOUND(KGRewardView, maxedPriceText);
     BOUND(Node, lockState);
     BOUND(Text, lockedNameText);
     BOUND(Text, lockText);
