@@ -24,15 +24,20 @@ std::string TextOf(const Json& value)
     return value.IsNull() ? "" : value.ToString();
 }
 
+// As a designer may type one: blanks around it, and one sign in front.
 std::optional<int> IntegerOf(const Json& value)
 {
+    constexpr std::string_view Blanks = " \t\n\v\f\r";
     const std::string text = TextOf(value);
-    const std::size_t start = text.find_first_not_of(" \t+");
+    const std::size_t start = text.find_first_not_of(Blanks);
     if (start == std::string::npos)
         return std::nullopt;
-    const char* last = text.data() + text.find_last_not_of(" \t") + 1;
+    const char* first = text.data() + start;
+    const char* last = text.data() + text.find_last_not_of(Blanks) + 1;
+    if (*first == '+' && last - first > 1 && first[1] != '-')
+        ++first;
     int number = 0;
-    const auto [end, error] = std::from_chars(text.data() + start, last, number);
+    const auto [end, error] = std::from_chars(first, last, number);
     return error == std::errc() && end == last ? std::optional(number) : std::nullopt;
 }
 

@@ -98,13 +98,12 @@ void KGLogService::SendLog(KGLogType type, std::string_view className, std::stri
         _files->network.WriteLine("[Network] " + body);
     } else if (type == KGLogType::Error) {
         Ports().console.Write(Level::Error, "[Error] " + body);
-        _files->error.WriteLine("[Error] " + body);
-
         extraPayload["error"] = fmt::format("[Error] {}", log);
         extraPayload["class"] = className;
         extraPayload["method"] = methodName;
         if (auto* remoteLog = ServiceLocator::Find<CoralogixService>())
             remoteLog->SendLog(std::move(extraPayload), CoralogixSeverityType::Error);
+        _files->error.WriteLine("[Error] " + body);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Behaviour.h"
 #include "framework/signals/Signal.h"
 #include "items/eggs/EggInfo.h"
 
@@ -34,5 +35,8 @@ struct InventoryLockEggHolderClickedPayload {
     RECORD(InventoryLockEggHolderClickedPayload, FIELD(eggInfo));
 };
 struct InventoryLockEggHolderClickedSignal : Signal<InventoryLockEggHolderClickedPayload> {};
+
+// A tap on an egg's picture, keyed by the name of the place that shows it. Nothing listens to it yet.
+struct EggPointerClickEventSignal : KeySignal<std::string, Engine::PointerEvent> {};
 
 } // namespace Eggs
