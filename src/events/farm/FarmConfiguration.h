@@ -11,7 +11,7 @@ struct FarmConfiguration : Configuration {
     int ScarecrowId = 0; // The only enemy egg.
     int EntranceCost = 0; // Energy.
 
-    // Accepted from the remote settings, and read by nothing.
+    // What a farm kill pays, as a multiple of a stage kill's gold and experience. The duels read them.
     double GoldFactor = 1;
     double ExpFactor = 1;
 

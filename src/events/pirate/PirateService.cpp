@@ -133,7 +133,7 @@ Task<> PirateService::OpenRaid()
     transition.hide.Duration = 1;
     transition.hide.Callback = [service = Ref<PirateService>(this)] {
         if (service)
-            service->ShowRaid();
+            service->ShowRaid().Forget();
     };
     co_await GetPlayersByRanking();
 }
@@ -144,11 +144,15 @@ void PirateService::ShowWorkers()
     _view->ShowWorkers(pirates.TotalWorkers - int(pirates.ActiveAdventures.size()), pirates.TotalWorkers);
 }
 
-void PirateService::ShowRaid()
+Task<> PirateService::ShowRaid()
 {
     _view->OpenTab(PirateTab::Raid);
     _view->ResetRaid();
     _view->SetRaidSize(RankingSize(), RaidRowHeight);
+    const Ref<PirateView> view = _view;
+    co_await NextFrame();
+    if (view)
+        view->SetupRaid();
 }
 
 Task<> PirateService::UpgradePirateDamageAndDefesne(bool damage, std::int64_t count)

@@ -76,7 +76,7 @@ private:
     // Adds `change` to the own flags, which must not fall below zero. True when it was stored.
     Task<bool> ChangeFlags(std::int64_t change);
     void ShowNotEnoughFlags() const;
-    void ShowRaid();
+    Task<> ShowRaid();
     void ShowWorkers();
     void ShowBoosts(std::int64_t now);
     bool HasCompletedAdventure() const;

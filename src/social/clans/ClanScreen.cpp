@@ -297,6 +297,8 @@ void ClanService::OpenAbilities()
         ability->Initialize(clan->Abilities.LevelOf(type), Configuration.Ability(type), isLeader, points);
 }
 
+// The state names the account by its public id: the backend id opens the account's records, so it never leaves the
+// game.
 std::string ClanService::DiscordAuthorizationLink() const
 {
     const auto& social = ServiceLocator::Get<Social::SocialService>().Configuration;

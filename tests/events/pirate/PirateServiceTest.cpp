@@ -162,7 +162,8 @@ TEST_F(PirateServiceTest, ARaidWithoutSummariesIsEmptyAndTheScreenComesBack)
     line.On("GetPlayersMetadata", [](const Platform::HttpRequest&) { return Platform::HttpReply::Stall(); });
     SignalBus::Get<FetchPlayersMetadataSignal>().Invoke();
 
-    Play("tap PirateBadge\n until adventuresContainer\n tap raidButton\n until raidEmpty\n absent RaidPlayerTile");
+    Play(
+        "tap PirateBadge\n until adventuresContainer\n tap raidButton\n until raidEmpty\n absent raidContainer/item_0");
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(hidden, 1);
     EXPECT_EQ(Pirates().RankingSize(), 0);

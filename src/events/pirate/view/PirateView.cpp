@@ -8,6 +8,7 @@
 #include "framework/utils/KGFormatUtils.h"
 #include "ui/buttons/ButtonWrapper.h"
 #include "ui/kit/Kit.h"
+#include "ui/kit/ReelScrollView.h"
 
 namespace Pirate {
 namespace {
@@ -56,7 +57,12 @@ void PirateView::Build()
     auto raidEmptyNote = kit::Quiet("No pirates sail this world yet.").At(Anchor::Top, {0, 80}).Hidden();
     auto containers =
         kit::Stack(kit::Stack(List(adventuresScrollView, adventuresContent)).Fill().Bind(adventuresContainer),
-            kit::Stack(List(raidScrollView, raidContent), raidEmptyNote.Bind(raidEmpty)).Fill().Bind(raidContainer),
+            kit::Stack(kit::Column(Make<kit::ReelScrollView>().Fill().Bind(raidReelScrollView))
+                           .Fill()
+                           .Padding({kit::ScreenMargin, 24, kit::ScreenMargin, 0}),
+                raidEmptyNote.Bind(raidEmpty))
+                .Fill()
+                .Bind(raidContainer),
             kit::Stack(List(storeScrollView, storeContent)).Fill().Bind(storeContainer),
             kit::Stack(UpgradeTab()).Fill().Bind(upgradeContainer))
             .Fill();
@@ -188,16 +194,21 @@ void PirateView::ShowUpgrade(std::int64_t attack, std::int64_t defense,
 
 void PirateView::ResetRaid()
 {
-    raidContent->DestroyChildren();
+    raidReelScrollView->Reset();
     raidEmpty->SetActive(false);
 }
 
 void PirateView::SetRaidSize(int count, float rowHeight)
 {
-    for (int index = 0; index < count; ++index)
-        raidContent->Add(Make<RaidPlayerTile>().Height(rowHeight)).Reload(index);
+    raidReelScrollView->itemSize = rowHeight;
+    raidReelScrollView->totalNumberItem = count;
+    raidReelScrollView->rowTemplate = []() -> Element<kit::ReelBaseItem> { return Make<RaidPlayerTile>(); };
     raidEmpty->SetActive(count == 0);
-    raidScrollView->SetOffset(0);
+}
+
+void PirateView::SetupRaid()
+{
+    raidReelScrollView->Setup(0, "Pirate", nullptr, nullptr, nullptr, 1, GameSprite::PirateFlag);
 }
 
 } // namespace Pirate

@@ -4,6 +4,7 @@
 
 namespace kit {
 class FaceButton;
+class ReelScrollView;
 class TabButton;
 } // namespace kit
 
@@ -51,9 +52,11 @@ public:
         std::function<void(bool damage, const std::string& count)> upgrade);
     BoostRow& Boost(std::size_t row) { return _boosts.at(row); }
 
-    // Empty, then `count` rows, which fill themselves.
+    // Empties the raid list, then sizes it for `count` rows that fill themselves from the ranking.
     void ResetRaid();
     void SetRaidSize(int count, float rowHeight);
+    // Builds the rows, from the first: the raid has no scores, ranks or rewards of its own to look up.
+    void SetupRaid();
 
 protected:
     void Build() override;
@@ -85,8 +88,7 @@ private:
     BOUND(Node, adventuresContent);
     BOUND(ScrollView, storeScrollView);
     BOUND(Node, storeContent);
-    BOUND(ScrollView, raidScrollView);
-    BOUND(Node, raidContent);
+    BOUND(kit::ReelScrollView, raidReelScrollView);
     BOUND(Node, raidEmpty);
     BOUND(Text, pirateWorkersText);
     BOUND(Text, flagsAmount);

@@ -24,8 +24,9 @@ void RaidPlayerTile::Build()
     Add(kit::Panel(rank.Width(100), portrait, who, idle, flags).AsRow(20).Padding({20, 16, 28, 16}).Fill());
 }
 
-void RaidPlayerTile::Reload(int index)
+void RaidPlayerTile::Reload(kit::ReelScrollView& view, int index)
 {
+    ReelBaseItem::Reload(view, index);
     const PirateService& pirates = ServiceLocator::Get<PirateService>();
     if (const std::shared_ptr<PlayerMetadata> player = pirates.GetPlayerByRank(index + 1))
         Initialize(*player, index + 1, pirates.GetPlayerFlag(player->hashUserId));
@@ -33,7 +34,6 @@ void RaidPlayerTile::Reload(int index)
 
 void RaidPlayerTile::Initialize(const PlayerMetadata& playerMetadata, int rank, std::int64_t flags)
 {
-    SetName(fmt::format("RaidPlayer{}", rank));
     rankText->SetText(std::to_string(rank));
     avatar->SetSprite(SpritesService::GetSprite(playerMetadata.avatarID));
     nameText->SetText(playerMetadata.name);
