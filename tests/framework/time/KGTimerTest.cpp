@@ -98,6 +98,16 @@ TEST_F(KGTimerTest, AStoppedTimerCountsOnButFinishesOnlyWhenContinued)
     EXPECT_TRUE(text.IsActive());
 }
 
+// Any rest of a second adds one, also past the end: 500 ms late still reads 1, and a whole second late reads -1.
+TEST_F(KGTimerTest, LeftSecondsRoundAnyRestUp)
+{
+    for (const auto [leftMilliseconds, seconds] :
+        {std::pair(1001, 2), {1000, 1}, {1, 1}, {0, 0}, {-500, 1}, {-1000, -1}, {-1500, 0}, {-2000, -2}}) {
+        timer->Start(clock.GetServerTimestamp() + leftMilliseconds, false, {});
+        EXPECT_EQ(timer->GetLeftSeconds(), seconds) << leftMilliseconds;
+    }
+}
+
 TEST_F(KGTimerTest, TheViewsUseTheTwoLargestUnits)
 {
     for (const auto& [secondsLeft, shown] : {std::pair(3600, "59:59"), {3601, "1H 0M"}, {86'400, "23H 59M"},

@@ -238,4 +238,23 @@ TEST_F(WorldsServiceTest, SummariesThatCannotBeReadAreAskedForAgain)
     game.TakeFailures();
 }
 
+// The newest world is new and the two before it recommended, however many there are.
+TEST(WorldsConfiguration, EachWorldIsLabelledByItsDistanceFromTheNewest)
+{
+    using enum WorldStatusType;
+    const std::pair<int, std::vector<WorldStatusType>> cases[] = {
+        {1, {NewServer}},
+        {3, {Recommend, Recommend, NewServer}},
+        {5, {Full, Full, Recommend, Recommend, NewServer}},
+    };
+    for (const auto& [worlds, statuses] : cases) {
+        WorldsConfiguration configuration;
+        configuration.worlds = worlds;
+        std::vector<WorldStatusType> labelled;
+        for (int world = 1; world <= worlds; ++world)
+            labelled.push_back(configuration.StatusOf(world));
+        EXPECT_EQ(labelled, statuses) << worlds << " worlds";
+    }
+}
+
 } // namespace
