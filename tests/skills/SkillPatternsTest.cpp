@@ -462,6 +462,73 @@ TEST_F(SkillPatternsTest, OneOffsChangeTheSideOnce)
     EXPECT_TRUE(holder.Item(3).IsLocked()) << "The enemy has no holder";
 }
 
+TEST_F(SkillPatternsTest, WhatLastsOnlyAsLongAsItsCasterEndsWithItThoughAnotherEggTakesItsSlot)
+{
+    // Each case casts at 0 and loses its caster at 0.2 s to an egg that is put into the same slot at once. From then on
+    // it must do nothing more to the enemy.
+    struct Case {
+        DuelSkill skill;
+        // Readies the enemy side just after the cast, and returns the egg that kills the caster.
+        std::function<Slot&()> afterCast;
+        std::function<double()> enemyLoss;
+        // Of the caster's damage, what has left already and still lands: a hit from the slot counts whichever egg
+        // stands in it.
+        double inFlight = 0;
+    };
+    const auto enemyHealthLost = [] {
+        double lost = 0;
+        for (const Slot* slot : Board(true).FilterSlots([](const Slot& s) { return s.HasEgg(); }))
+            lost += slot->startHP - slot->currentHP;
+        return lost;
+    };
+    const auto scorched = [] {
+        return Board(true).FilterSlots(
+            [](const Slot& s) { return s.activeSkillsCounter.At(DuelSkill::ScorchedGround) > 0; });
+    };
+    const std::vector<Case> cases{
+        // The fireball in flight lands, and no other leaves.
+        {DuelSkill::FireballBarrage, []() -> Slot& { return Board(true).At(3, 0); }, enemyHealthLost, 1.2},
+        // The egg put on the scorched ground burns no more.
+        {DuelSkill::ScorchedGround,
+            [&scorched]() -> Slot& {
+                const Slot& ground = *scorched().front();
+                return Place(true, ground.row, ground.column, EggWith(DuelSkill::None));
+            },
+            enemyHealthLost},
+        // The mana drain stops.
+        {DuelSkill::ChaoticSwap, []() -> Slot& { return Board(true).At(3, 0); },
+            [] { return 100 - Duel().enemyCurrentMana.ToDouble(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(NameOf(c.skill));
+        Writable().enemyManaGenerateFactor = 0;
+        Writable().enemyCurrentMana = 100;
+        Place(true, 3, 0, EggWith(DuelSkill::None));
+        Slot& caster = Caster(c.skill);
+        Cast(caster);
+        PassDuel(0.2);
+        Slot& killer = c.afterCast();
+        for (Slot* slot : Board(true).FilterSlots([](const Slot& s) { return s.HasEgg(); }))
+            slot->StopCharge();
+        const double inFlight = caster.TotalDamage() * c.inFlight;
+        caster.OnBeenAttacked(killer, 1e12, DuelDamageTooltipType::Normal);
+        ASSERT_FALSE(caster.HasEgg());
+        Place(false, 0, 0, EggWith(DuelSkill::None)).StopCharge();
+        const double lost = c.enemyLoss();
+        PassDuel(4);
+        EXPECT_NEAR(c.enemyLoss(), lost + inFlight, 1e-9);
+        for (Slot* slot : Board(true).FilterSlots([](const Slot&) { return true; })) {
+            EXPECT_EQ(slot->activeSkillsCounter.At(c.skill), 0);
+            slot->CleanSlot();
+        }
+        caster.CleanSlot();
+    }
+    // Its side is free to drain again.
+    Writable().enemyCurrentMana = 100;
+    Cast(Caster(DuelSkill::ChaoticSwap));
+    EXPECT_EQ(Duel().enemyCurrentMana, 92);
+}
+
 TEST_F(SkillPatternsTest, ADescriptionShowsTheNextStarsValueInGreenAndMaxAtTheLast)
 {
     const std::vector<int> list{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
