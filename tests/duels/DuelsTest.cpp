@@ -218,6 +218,18 @@ TEST_F(DuelsTest, AnArenaOpponentsUnknownEggsAreDroppedAndItsLastKillEndsTheDuel
     Play("until \"DEFEAT\" 20");
 }
 
+TEST_F(DuelsTest, AnArenaDuelLocksSummonsAndTheHolderForItsLastNinetySeconds)
+{
+    // An opponent that neither kills nor dies.
+    Duels().EnterDuels(DuelMode::PVP, DuelOwnerData{100000, 0, 0, 0, 0}, {Eggs::EggInfo(4)}, 0);
+    Play("until summonButton 10\ntap startButtonFace");
+    ASSERT_TRUE(game.StepUntil([] { return Duels().Duel() && Duel().duelIsActive; }, 10));
+    game.Pass(Duel().timeLeft - 90.5f);
+    Play("absent summonButtonLockContainer\nabsent holderView/lockerComponent");
+    game.Pass(1);
+    Play("expect summonButtonLockContainer\nexpect holderView/lockerComponent");
+}
+
 TEST_F(DuelsTest, TheFarmOpponentPlantsAllItCanAtOnceAndTheFarmEndsWithItsSummary)
 {
     Duels().Configuration.initialPVEMana = 5;
