@@ -135,6 +135,57 @@ TEST_F(DuelBoardSlotTest, AnEggPutInADyingSlotKeepsItsPictureAndTokenThroughThat
     EXPECT_TRUE(clone.IsCancellationRequested());
 }
 
+TEST_F(DuelBoardSlotTest, AnEggAttacksAtItsSpeedTimesTheBattleSpeedAndItsChargeFactor)
+{
+    struct Case {
+        const char* name;
+        int speedPresses;
+        Decimal chargeFactor;
+        double battleSpeed;
+    };
+    const std::vector<Case> cases{
+        {"at battle speed 1", 0, 1, 1},
+        {"with half the charge speed", 0, 0.5_d, 1},
+        {"at battle speed 2", 1, 1, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int i = 0; i < c.speedPresses; ++i)
+            Play("tap changeBattleSpeedButton");
+        ASSERT_EQ(Duels().DuelSpeed().ToDouble(), c.battleSpeed);
+        Slot& egg = Egg(false, 0);
+        egg.LockFromUsingSkill();
+        egg.attackChargeSpeedFactor = c.chargeFactor;
+        int attacks = 0;
+        SignalBus::Get<BrawlixAttackSignal>().Subscribe(&listener,
+            [&attacks, &egg](const BrawlixAttackPayload& attack) { attacks += attack.Attacker.Get() == &egg ? 1 : 0; });
+
+        constexpr double Seconds = 6;
+        egg.StartCharge();
+        game.Pass(Seconds);
+        egg.StopCharge();
+
+        // One attack every 1000 / SPD milliseconds of duel time; a charge beyond full is dropped, so frames may
+        // stretch the last interval.
+        const double expected = Seconds * egg.currentEgg->SPD().ToDouble() * c.battleSpeed * c.chargeFactor.ToDouble();
+        EXPECT_NEAR(attacks, expected, 1);
+        SignalBus::Get<BrawlixAttackSignal>().Unsubscribe(&listener);
+        egg.UnlockFromUsingSkill();
+        egg.CleanSlot();
+    }
+}
+
+TEST_F(DuelBoardSlotTest, APlayersKillPaysItsExperienceWithTheBonusCutToAWholeNumber)
+{
+    Duels().Configuration.EnemyExpGained = 15;
+    Duels().Data().ExpDropBonus = 50;
+    Slot& killer = Egg(false, 0);
+    Slot& victim = Egg(true, 0);
+    victim.OnBeenAttacked(killer, victim.currentHP, DuelDamageTooltipType::Skill);
+    EXPECT_FALSE(victim.HasEgg());
+    EXPECT_EQ(Duel().totalCollectdExp, 22) << "15 with half again is 22.5";
+}
+
 class ToolTipTest : public ItemsTest {};
 
 TEST_F(ToolTipTest, EachNumberTakesItsTextSizeAndColourThenRisesAndFadesEvenlyAndGoes)

@@ -10,6 +10,7 @@
 #include "skills/SkillSignals.h"
 #include "social/worldboss/WorldBossService.h"
 
+#include <cmath>
 #include <numeric>
 
 namespace Duels {
@@ -217,6 +218,18 @@ TEST_F(DuelsTest, AnArenaOpponentsUnknownEggsAreDroppedAndItsLastKillEndsTheDuel
     Play("until \"DEFEAT\" 20");
 }
 
+TEST_F(DuelsTest, AnArenaDuelLocksSummonsAndTheHolderForItsLastNinetySeconds)
+{
+    // An opponent that neither kills nor dies.
+    Duels().EnterDuels(DuelMode::PVP, DuelOwnerData{100000, 0, 0, 0, 0}, {Eggs::EggInfo(4)}, 0);
+    Play("until summonButton 10\ntap startButtonFace");
+    ASSERT_TRUE(game.StepUntil([] { return Duels().Duel() && Duel().duelIsActive; }, 10));
+    game.Pass(Duel().timeLeft - 90.5f);
+    Play("absent summonButtonLockContainer\nabsent holderView/lockerComponent");
+    game.Pass(1);
+    Play("expect summonButtonLockContainer\nexpect holderView/lockerComponent");
+}
+
 TEST_F(DuelsTest, TheFarmOpponentPlantsAllItCanAtOnceAndTheFarmEndsWithItsSummary)
 {
     Duels().Configuration.initialPVEMana = 5;
@@ -344,6 +357,40 @@ TEST_F(DuelsTest, EggsTakeTheirPlacesByType)
     EXPECT_EQ(std::accumulate(grid.begin(), grid.end(), 0,
                   [](int sum, const auto& row) { return sum + int(std::ranges::count(row, -1)); }),
         16);
+}
+
+TEST_F(DuelsTest, TheEnemySideFightsAtTheStageLevelWithTheCurvesStepAndTheFarmTwoLevelsBelow)
+{
+    DuelsConfiguration& settings = Duels().Configuration;
+    settings.DynamicCurve = true;
+    settings.OptimizedCurveArray = {10, 5};
+    struct Case {
+        DuelMode mode;
+        int progress;
+        int level;
+    };
+    const std::vector<Case> cases{{DuelMode::PVE, 20, 25}, {DuelMode::PVE, 21, 21}, {DuelMode::Farm, 1, 1},
+        {DuelMode::Farm, 3, 1}, {DuelMode::Farm, 10, 8}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(fmt::format("{} at progress {}", NameOf(c.mode), c.progress));
+        Play(fmt::format("set /EnergyNamespace/Energy 50\nset /DuelsNamespace/Progression/Progress {}", c.progress));
+        if (c.mode == DuelMode::Farm)
+            Get<Farm::FarmService>().EnterFarm();
+        else
+            Play("tap enterButton");
+        Play("until summonButton 10");
+
+        const DuelOwnerData& enemy = Duel().enemyOwnerData;
+        EXPECT_EQ(enemy.Health, std::floor(DuelUtils::ComputeHealth(c.level, 1)));
+        const bool stage = c.mode == DuelMode::PVE;
+        EXPECT_EQ(enemy.Damage, stage ? std::floor(DuelUtils::ComputeDamage(c.level, 1)) : 0);
+        EXPECT_EQ(enemy.DodgeChance, stage ? DuelUtils::ComputeEnemyDodgeChance(c.level) : 0);
+        EXPECT_EQ(enemy.DoubleDamageChance, stage ? DuelUtils::ComputeEnemyDoubleDamageChance(c.level) : 0);
+
+        Duels().OnLose("quit");
+        Play("until RewardsReceivedPopUpView 5\ntap RewardsReceivedPopUpView/closeButton\n"
+             "gone RewardsReceivedPopUpView 5");
+    }
 }
 
 TEST_F(DuelsTest, TargetsAreChosenFromTheFrontAndNoneFindsNothingOnAnEmptyRow)
