@@ -114,6 +114,48 @@ TEST_F(TutorialTest, ASecondTutorialFinishesTheFirstAndEveryEntryHasSteps)
         EXPECT_FALSE(Get<TutorialService>().Configuration.tutorialsData.At(id).steps.empty()) << id;
 }
 
+// An element stays lifted while consecutive steps use it, and every one gets its own order back at the end.
+TEST_F(TutorialTest, EachStepLiftsItsElementsAndTheLastPutsAllBack)
+{
+    Manager().FinishTutorial(TutorialId::NewPlayer);
+    constexpr int Own = 7;
+    struct Item {
+        std::vector<int> steps;
+        bool allSteps = false;
+    };
+    const Item items[] = {{{1}}, {{1, 2}}, {{2}}, {{1, 2, 3}}, {{}, true}};
+    // One letter per item while steps 1, 2 and 3 show: lifted or at its own order.
+    const std::string_view lifted[] = {"11011", "01111", "00011"};
+
+    std::vector<Ref<Node>> nodes;
+    for (const Item& item : items) {
+        std::vector<TutorialItemStepData> steps;
+        for (const int step : item.steps)
+            steps.push_back({.step = step});
+        nodes.emplace_back(game.GetRuntime().Root().Add(Make()
+                .Apply([](Node& node) { node.SetDrawOrder(Own); })
+                .WithComponent<TutorialItem>(
+                    std::vector<TutorialItemData>{{TutorialId::FarmBattle, item.allSteps, std::move(steps)}})));
+    }
+    game.Step();
+    const auto shown = [&] {
+        std::string letters;
+        for (const Ref<Node>& node : nodes)
+            letters += node->DrawOrder() == TutorialItem::LiftedOrder ? '1' : node->DrawOrder() == Own ? '0' : '?';
+        return letters;
+    };
+
+    const TutorialData data{.id = TutorialId::FarmBattle,
+        .steps = {{.description = {"One"}}, {.description = {"Two"}}, {.description = {"Three"}}}};
+    Manager().StartTutorial(data, 1);
+    for (int step = 1; step <= 3; ++step) {
+        EXPECT_EQ(shown(), lifted[step - 1]) << "step " << step;
+        ASSERT_TRUE(Manager().MoveToNextStep(TutorialId::FarmBattle));
+    }
+    EXPECT_FALSE(Manager().RunningTutorial());
+    EXPECT_EQ(shown(), "00000");
+}
+
 // A step without tap to continue is left only by its feature: the Battle button and the Start button.
 TEST_F(TutorialTest, OnlyTheFirstDuelsButtonsAreWaitedFor)
 {

@@ -1,6 +1,8 @@
 #include "progression/missions/AchievementService.h"
 #include "framework/signals/Signal.h"
 #include "items/ItemsService.h"
+#include "player/liveops/LiveOpsNamespace.h"
+#include "player/record/KGPlayer.h"
 #include "support/GameTest.h"
 
 namespace Achievements {
@@ -101,6 +103,49 @@ TEST_F(AchievementServiceTest, AnEventGetsNoMoreMissionsThanTheCatalogueHas)
     Service().GenerateMissions();
     EXPECT_EQ(Service().Data().AchievementStatus.Keys(),
         (std::vector{settings.Missions[1].id, settings.Missions[0].id}));
+}
+
+// Each event ends on the first tick after its last millisecond, and the next one starts on the tick after that. Past
+// the configured events the fall-back repeats, each time under its own number.
+TEST_F(AchievementServiceTest, EventsFollowEachOtherAndTheFallBackRepeats)
+{
+    constexpr std::int64_t Day = 86'400'000;
+    auto& settings = Service().Configuration;
+    settings.AchievementEventsData.resize(1);
+    settings.AchievementEventsData[0].Duration = 1;
+    auto& fallBack = settings.FallBackAchievementEventData;
+    fallBack.Duration = 3;
+    fallBack.TotalMissions = 1;
+    fallBack.MandatoryMissionsIds = {settings.Missions.at(1).id};
+    settings.Parse();
+    auto& ends = Service().Player()->GetNamespace<LiveOpsNamespace>().ActivatedLocalEventsTimestamp;
+    ends.clear();
+    Service().Data().SetCurrentEventId(0);
+
+    const std::int64_t start = 1'900'000'000'000;
+    struct Step {
+        std::int64_t now;
+        int eventId;
+        std::size_t missions;
+    };
+    const Step steps[] = {
+        {start, 0, std::size_t(settings.AchievementEventsData[0].TotalMissions)},
+        {start + Day, 0, std::size_t(settings.AchievementEventsData[0].TotalMissions)},
+        {start + Day + 1, 1, 0},
+        {start + Day + 2, 1, 1},
+        {start + 4 * Day + 3, 2, 0},
+        {start + 4 * Day + 4, 2, 1},
+    };
+    for (const Step& step : steps) {
+        Service().Tick(step.now);
+        EXPECT_EQ(Service().Data().CurrentEventId(), step.eventId) << step.now - start;
+        EXPECT_EQ(Service().Data().AchievementStatus.size(), step.missions) << step.now - start;
+    }
+    EXPECT_EQ(ends.Keys(), (std::vector<std::string>{"achievement_0", "achievement_1", "achievement_2"}));
+    EXPECT_EQ(*ends.Find("achievement_0"), start + Day);
+    EXPECT_EQ(*ends.Find("achievement_1"), start + 4 * Day + 2);
+    EXPECT_EQ(*ends.Find("achievement_2"), start + 7 * Day + 4);
+    EXPECT_EQ(Service().Data().AchievementStatus.Keys(), std::vector{settings.Missions[1].id});
 }
 
 } // namespace
