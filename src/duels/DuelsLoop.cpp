@@ -63,6 +63,7 @@ void DuelsService::Tick()
 
     const bool locked = data.currentMode == DuelMode::PVP && data.timeLeft <= ArenaLockSeconds;
     screen.summonButtonLockContainer->SetActive(locked);
+    screen.summonButton->SetInteractable(!locked); // The lock sits on the button, and would pass a tap on to it.
     screen.holderView->RefreshLockState(locked);
 
     for (auto* cooldowns : {&data.boostersCooldown, &data.enemyBoostersCooldown})

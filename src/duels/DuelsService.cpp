@@ -245,6 +245,7 @@ void DuelsService::SetUpDuel(DuelMode mode, std::optional<DuelOwnerData> enemyOw
     screen.pausePopUp->SetActive(false);
     _screenService->OpenScreen(ScreenID::DuelsScreen, true);
     screen.summonButtonLockContainer->SetActive(false);
+    screen.summonButton->SetInteractable(true);
     screen.startButton->SetActive(true);
     screen.startButtonFace->SetInteractable(true);
     screen.startButton->Show(false).Forget();

@@ -7,6 +7,8 @@
 #include "events/farm/FarmService.h"
 #include "items/ItemsTest.h"
 #include "items/eggs/CollectionService.h"
+#include "playtest/Hand.h"
+#include "playtest/Sight.h"
 #include "skills/SkillSignals.h"
 #include "social/worldboss/WorldBossService.h"
 
@@ -228,6 +230,12 @@ TEST_F(DuelsTest, AnArenaDuelLocksSummonsAndTheHolderForItsLastNinetySeconds)
     Play("absent summonButtonLockContainer\nabsent holderView/lockerComponent");
     game.Pass(1);
     Play("expect summonButtonLockContainer\nexpect holderView/lockerComponent");
+
+    // The lock is more than a picture: a tap on it summons nothing and costs nothing.
+    const Decimal mana = Duel().currentMana;
+    Playtest::Hand(game).TapAt(Playtest::FindVisible("summonButton").front().rect.Center());
+    game.Pass(0.2);
+    EXPECT_GE(Duel().currentMana, mana);
 }
 
 TEST_F(DuelsTest, TheFarmOpponentPlantsAllItCanAtOnceAndTheFarmEndsWithItsSummary)
