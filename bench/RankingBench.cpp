@@ -17,7 +17,7 @@ struct OpenRanking {
     explicit OpenRanking(int players)
     {
         game.Start();
-        script.Run("include common/home.inc\nset /LevelNamespace/Level 5\ninclude common/seen-features.inc\nrestart\n"
+        script.Run("include common/home.inc\nset /LevelNamespace/Level 18\ninclude common/seen-features.inc\nrestart\n"
                    "include common/return.inc\ntap featureIconsMenuButton\ntap LeaderboardBadge\n"
                    "until LeaderboardView/currentPlayerTile\nwait 1.5",
             "bench", Platform::DefaultAssetsFolder() + "/../play");

@@ -33,7 +33,7 @@ peak() {
     if ! wait "$program"; then
         echo "$* failed:" >&2
         tail -20 "$work/$(basename "$1").log" >&2
-        return 1
+        exit 2 # Not a budget that failed: nothing was measured.
     fi
     echo "$highest" >"$file"
 }
