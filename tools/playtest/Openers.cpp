@@ -4,11 +4,13 @@
 #include "player/profile/view/EnterPlayerNamePopUp.h"
 #include "player/profile/view/SelectNamePopUp.h"
 #include "player/worlds/PlayerMetadata.h"
+#include "progression/factory/FactoryService.h"
 #include "shell/rateus/view/RateUsPopUp.h"
 #include "social/arena/view/ArenaBattleMatchPopUp.h"
 #include "ui/kit/Kit.h"
 #include "ui/popups/PopUpService.h"
 #include "ui/popups/view/EndEventPopUp.h"
+#include "ui/screens/ScreenService.h"
 
 #include <fmt/core.h>
 #include <map>
@@ -47,10 +49,24 @@ void OpenArenaRewards(PopUpService& popUps, const Json& arguments)
     }});
 }
 
+// The factory's screen, filled as its service fills it.
+void OpenFactory()
+{
+    ServiceLocator::Get<ScreenService>().OpenScreen(ScreenID::FactoryScreen);
+    ServiceLocator::Get<Factory::FactoryService>().BuildScreen();
+}
+
 } // namespace
 
 void OpenPopUp(std::string_view className, std::string_view arguments)
 {
+    static const std::map<std::string_view, void (*)()> screens = {
+        {NameOf(ScreenID::FactoryScreen), OpenFactory},
+    };
+    if (const auto screen = screens.find(className); screen != screens.end()) {
+        screen->second();
+        return;
+    }
     static const std::map<std::string_view, Opener> openers = {
         WithoutArguments<EnterPlayerNamePopUp>(),
         WithoutArguments<SelectNamePopUp>(),

@@ -4,6 +4,7 @@
 #include "progression/equipment/view/EquipmentInfoPopUp.h"
 #include "progression/equipment/view/EquipmentView.h"
 #include "progression/factory/FactoryService.h"
+#include "progression/factory/view/FactoryView.h"
 #include "progression/levels/LevelsService.h"
 #include "progression/missions/AchievementService.h"
 #include "progression/missions/view/AchievementView.h"
@@ -46,7 +47,9 @@ void WireProgression(Scene& scene)
     scene.AddService<Achievements::AchievementService>(missions);
 
     scene.AddService<Statistics::StatisticsService>();
-    auto& factory = scene.AddService<Factory::FactoryService>();
+    // The factory is closed: its screen is there, but nothing opens it.
+    auto& factoryScreen = scene.AddScreen(ScreenID::FactoryScreen, Make<Factory::FactoryView>());
+    auto& factory = scene.AddService<Factory::FactoryService>(factoryScreen);
     scene.OnButton(ButtonID::OpenFactoryScenario, [&factory] { factory.OpenFactory(); });
 
     auto& skillsTree = scene.AddScreen(ScreenID::SkillsTreeScreen, Make<SkillsTree::SkillsTreeView>());

@@ -8,7 +8,7 @@ namespace KGInfrastructure {
 #define SCREEN_ID_VALUES(X) \
     X(AuthenticationScreen, 1) X(HomeScreen) X(StoreScreen) X(SeasonPassScreen) X(ArenaScreen) \
     X(WorldsSelectionScreen) X(AchievementScreen) X(LeaderboardScreen) X(SkillsTreeScreen) X(PirateScreen) \
-    X(DuelsScreen) X(TournamentScreen)
+    X(DuelsScreen) X(TournamentScreen) X(FactoryScreen)
 // clang-format on
 NAMED_ENUM(ScreenID, SCREEN_ID_VALUES);
 

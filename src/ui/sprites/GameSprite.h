@@ -201,7 +201,9 @@ namespace KGInfrastructure {
     X(ClanBadge9) \
     /* Other icons */ \
     X(AchAI1) X(FlameAI) X(TreasureHuntBadge) X(TreasureHuntClosedChest) X(TreasureHuntOpenChest) \
-    X(DailyRewardsBadge)
+    X(DailyRewardsBadge) \
+    /* Factory tiles */ \
+    X(GoldPress) X(GoldFoundry) X(GemMine)
 // clang-format on
 NAMED_ENUM(GameSprite, GAME_SPRITE_VALUES);
 
