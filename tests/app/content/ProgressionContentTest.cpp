@@ -1,5 +1,6 @@
 #include "app/content/ContentTest.h"
 #include "progression/equipment/EquipmentsService.h"
+#include "progression/factory/FactoryService.h"
 #include "progression/missions/AchievementService.h"
 #include "progression/skillstree/SkillsTreeService.h"
 
@@ -69,6 +70,21 @@ TEST_F(ProgressionContentTest, EverySkillNodeIsUnlockedByNodesOfTheTree)
         for (const int blocker : node.BlockList)
             EXPECT_TRUE(settings.SkillById.Find(blocker)) << node.Id << " waits for " << blocker;
     }
+}
+
+// A tile that yields at once could be claimed every frame, and one that pays the player for building it is free money.
+TEST_F(ProgressionContentTest, EveryFactoryTileCostsSomethingAndTakesTimeToYield)
+{
+    std::set<int> ids;
+    for (const Factory::FactoryTileData& tile : Settings<Factory::FactoryService>().factoryItems) {
+        SCOPED_TRACE(tile.Name);
+        EXPECT_TRUE(ids.insert(tile.Id).second);
+        EXPECT_NE(tile.SpriteId, GameSprite::None);
+        EXPECT_GT(tile.TimeToCollect, 0);
+        EXPECT_LT(tile.Price.amount, 0);
+        EXPECT_GT(tile.Reward.amount, 0);
+    }
+    EXPECT_FALSE(ids.empty());
 }
 
 } // namespace
