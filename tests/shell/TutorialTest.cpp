@@ -61,10 +61,9 @@ TEST_F(TutorialTest, TheTextTypesItselfOutALetterAFrame)
 {
     Play("wait 1\ntap nextStepButton\nwait 0.1");
     const auto& chat = dynamic_cast<const Text&>(*Manager().Find("chat"));
-    EXPECT_THAT(chat.GetText(), testing::StartsWith("<color=#2B1B47>Eggs f</color><color=#2B1B4700>ight"))
-        << chat.GetText();
+    EXPECT_THAT(chat.GetText(), testing::StartsWith("<color=black>Eggs f</color><color=white>ight")) << chat.GetText();
     Play("wait 5");
-    EXPECT_THAT(chat.GetText(), testing::EndsWith("when.</color><color=#2B1B4700>\n</color>"));
+    EXPECT_THAT(chat.GetText(), testing::EndsWith("when.</color><color=white>\n</color>"));
 }
 
 // The old step's typing is cut short when the step is left, so it never writes over the next one.
@@ -76,13 +75,13 @@ TEST_F(TutorialTest, ATapWhileTypingMovesOnAndTheNewTextTypesFromItsStart)
     Manager().StartTutorial(data, 1);
     Play("wait 0.05");
     const auto& chat = dynamic_cast<const Text&>(*Manager().Find("chat"));
-    ASSERT_THAT(chat.GetText(), testing::HasSubstr("<color=#2B1B4700>aaa")) << "still typing";
+    ASSERT_THAT(chat.GetText(), testing::HasSubstr("<color=white>aaa")) << "still typing";
 
     ASSERT_TRUE(Manager().MoveToNextStep(TutorialId::FarmBattle));
-    EXPECT_EQ(chat.GetText(), "<color=#2B1B47></color><color=#2B1B4700>Bb\nCc\n</color>");
+    EXPECT_EQ(chat.GetText(), "<color=black></color><color=white>Bb\nCc\n</color>");
     Play("wait 2");
     EXPECT_EQ(Manager().CurrentStep(), 2);
-    EXPECT_EQ(chat.GetText(), "<color=#2B1B47>Bb\nCc</color><color=#2B1B4700>\n</color>");
+    EXPECT_EQ(chat.GetText(), "<color=black>Bb\nCc</color><color=white>\n</color>");
 }
 
 TEST_F(TutorialTest, AFeatureTutorialLiftsItsElementsAndIsShownOnce)

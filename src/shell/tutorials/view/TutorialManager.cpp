@@ -20,9 +20,9 @@ constexpr int HandOrder = TutorialItem::ClickTargetOrder + 1;
 constexpr float RestingSpeechHeight = 1180;
 constexpr double TypingSeconds = 0.01;
 
-// Typed letters are ink; the rest is laid out already, but clear.
-constexpr std::string_view Typed = "<color=#2B1B47>";
-constexpr std::string_view Untyped = "<color=#2B1B4700>";
+// Typed letters are black; the rest is laid out already, in white, so the bubble does not reflow as it types.
+constexpr std::string_view Typed = "<color=black>";
+constexpr std::string_view Untyped = "<color=white>";
 
 struct Slot {
     TutorialManager* manager = nullptr;
