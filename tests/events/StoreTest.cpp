@@ -9,6 +9,8 @@
 #include "items/view/RewardsReceivedPopUpView.h"
 #include "progression/equipment/EquipmentsNamespace.h"
 #include "progression/vip/VIPNamespace.h"
+#include "ui/home/HomeSignals.h"
+#include "ui/popups/IPopUp.h"
 #include "ui/popups/PopUpService.h"
 
 namespace {
@@ -231,6 +233,25 @@ TEST_F(StoreTest, PromoCodesAreTakenAsTypedAndOncePerPlayer)
     EXPECT_FALSE(Promotions().RedeemPromoCode("Gift"));
     EXPECT_EQ(Held(ItemType::Gems), 60);
     EXPECT_THAT(Promotions().Data().CollectedPromoCodes, ElementsAre("Gift"));
+}
+
+TEST_F(StoreTest, APromoCodePopUpClosesBeforeItsGiftFliesIn)
+{
+    Promotions().Configuration.promoCodes = {{"Gift", {Item(ItemType::Gems, 10)}}};
+    std::optional<bool> closingWhenFlown;
+    std::optional<int> gemsWhenFlown;
+    Engine::Owner watcher;
+    SignalBus::Get<TriggerHomeRewardsSignal>().Subscribe(&watcher, [&](const std::vector<ItemState>&) {
+        const auto* popUp = dynamic_cast<const IPopUp*>(game.GetRuntime().Root().Find("EnterPromoCodePopUp"));
+        closingWhenFlown = popUp && popUp->IsClosing();
+        gemsWhenFlown = Held(ItemType::Gems);
+    });
+    Promotions().OpenPromoCodePopUp();
+    Play("until EnterPromoCodePopUp\ntap promoCodeInputField\ntype \"Gift\"\ntap claimButton");
+    EXPECT_EQ(closingWhenFlown, true);
+    EXPECT_EQ(gemsWhenFlown, 50) << "granted after the fly-in starts";
+    EXPECT_EQ(Held(ItemType::Gems), 60);
+    Play("gone EnterPromoCodePopUp");
 }
 
 } // namespace

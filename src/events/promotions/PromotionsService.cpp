@@ -193,7 +193,7 @@ void PromotionsService::OpenPromoCodePopUp()
     _popUpService->Open<EnterPromoCodePopUp>();
 }
 
-bool PromotionsService::RedeemPromoCode(const std::string& code)
+bool PromotionsService::RedeemPromoCode(const std::string& code, const std::function<void()>& accepted)
 {
     const auto entry = std::ranges::find(Configuration.promoCodes, code, &PromoCodeData::code);
     if (entry == Configuration.promoCodes.end()) {
@@ -207,6 +207,8 @@ bool PromotionsService::RedeemPromoCode(const std::string& code)
     }
     collected.push_back(code);
     const std::vector<Items::ItemState> rewards = entry->rewards;
+    if (accepted)
+        accepted();
     SignalBus::Get<TriggerHomeRewardsSignal>().Invoke(rewards);
     for (const Items::ItemState& reward : rewards)
         reward.Use();

@@ -6,6 +6,7 @@
 #include "framework/services/KGService.h"
 #include "ui/badges/BadgeService.h"
 
+#include <functional>
 #include <map>
 
 namespace KGInfrastructure {
@@ -40,8 +41,9 @@ public:
 
     void OpenPromoCodePopUp();
 
-    // Grants the code's rewards once per player. False, with a toast, for an unknown or a used code.
-    bool RedeemPromoCode(const std::string& code);
+    // Grants the code's rewards once per player. False, with a toast, for an unknown or a used code. accepted runs
+    // once the code is taken and before its rewards fly in, so that a pop-up can close out of their way.
+    bool RedeemPromoCode(const std::string& code, const std::function<void()>& accepted = {});
 
     // Grants an offer that is not bought yet.
     void PurchasePackage(OfferData offer);

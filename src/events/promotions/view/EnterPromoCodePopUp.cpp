@@ -48,10 +48,11 @@ void EnterPromoCodePopUp::Tick(std::int64_t)
 
 void EnterPromoCodePopUp::ClaimPromoCode()
 {
-    if (IsClosing() || !ServiceLocator::Get<PromotionsService>().RedeemPromoCode(promoCodeInputField->GetText()))
+    if (IsClosing())
         return;
-    Close();
-    promoCodeInputField->SetText("");
+    // The pop-up is out of the way before the gift flies in.
+    if (ServiceLocator::Get<PromotionsService>().RedeemPromoCode(promoCodeInputField->GetText(), [this] { Close(); }))
+        promoCodeInputField->SetText("");
 }
 
 } // namespace Promotions
