@@ -31,6 +31,16 @@ TEST_F(NotificationServiceTest, ToastsTakeOneFrameEachAndTheLastPlaysOut)
     EXPECT_EQ(Notes(), 0u);
 }
 
+TEST_F(NotificationServiceTest, AToastIsDrawnInTheColourItWasQueuedWith)
+{
+    for (const Color color : {ToastColor::Failure, ToastColor::Warning, ToastColor::Locked}) {
+        Get<NotificationService>().NotifyMessage({"Coloured", color});
+        game.Step();
+        const Node& toast = *Playtest::FindVisible("MessageNotification").at(0).node;
+        EXPECT_EQ(dynamic_cast<const Text&>(*toast.Find("text")).GetColor(), color);
+    }
+}
+
 TEST_F(NotificationServiceTest, ARewardNoteShowsItsSignedAmountAtItsSource)
 {
     const std::tuple<double, const char*, Color> cases[] = {{25, "x25", White}, {2540, "x2.5A", White},

@@ -10,7 +10,6 @@ namespace KGInfrastructure {
 namespace {
 
 constexpr float ToastStartScale = 0.7f;
-constexpr float ToastLightening = 0.4f; // Pure red and mid grey are hard to read on the dark pill.
 constexpr Color LossColor{1, 0, 0, 1};
 
 } // namespace
@@ -36,7 +35,7 @@ void MessageNotification::Build()
 void MessageNotification::Initialize(std::string_view message, Color color)
 {
     text->SetText(message);
-    text->SetColor(Lerp(color, White, ToastLightening));
+    text->SetColor(color);
     Tweens::Scale(*this, 1, _configuration.scaleDuration).SetEase(Ease::OutSine);
     Rise().SetEase(Ease::OutSine);
     FadeAway(_configuration.duration);
