@@ -174,10 +174,15 @@ bool InventoryService::IsSlotOpen(std::size_t index) const
 
 bool InventoryService::HasRoomInTeam() const
 {
-    std::size_t openSlots = 0;
-    for (std::size_t index = 0; index < Data().EggSlots.size(); ++index)
-        openSlots += IsSlotOpen(index);
-    return _collectionService->GetTeam().size() < openSlots;
+    const auto metConditions = std::ranges::count_if(Configuration.SlotsCondition,
+        [](const std::optional<KGCondition>& condition) { return IsConditionMet(condition); });
+    return std::ssize(_collectionService->GetTeam()) < metConditions;
+}
+
+bool InventoryService::HasEmptySlot() const
+{
+    return std::ranges::any_of(Data().EggSlots,
+        [this](const EggSlot& slot) { return !_collectionService->GetEggIn(slot); });
 }
 
 bool InventoryService::IsInTeam(int id) const

@@ -32,8 +32,10 @@ public:
     // Whether the player has both the shards and the gems for the egg's next star.
     bool CanUpgradeEgg(int id) const;
 
-    // Whether fewer slots are filled than are open.
+    // Whether fewer eggs stand in the team than slot conditions are met.
     bool HasRoomInTeam() const;
+    // Whether some slot holds no egg that the game knows, open or not.
+    bool HasEmptySlot() const;
     bool IsInTeam(int id) const;
 
     // Each does nothing and gives false when it is not allowed or cannot be paid for. None asks for a save.

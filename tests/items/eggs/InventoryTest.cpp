@@ -1,4 +1,5 @@
 #include "duels/DuelsService.h"
+#include "engine/widgets/Button.h"
 #include "items/ItemsService.h"
 #include "items/eggs/EggsTest.h"
 #include "player/accounts/UserService.h"
@@ -62,6 +63,23 @@ TEST_F(InventoryTest, OnlyUnlockedEggsFillOnlyOpenSlots)
     EXPECT_TRUE(Inventory().RemoveEgg(1));
     EXPECT_FALSE(Inventory().RemoveEgg(2));
     EXPECT_THAT(SlottedIds(), ElementsAre(-1, 1, -1, -1, -1));
+}
+
+TEST_F(InventoryTest, TheSummonButtonShowsForAMetConditionAndPressesForAnEmptySlot)
+{
+    // Six conditions are met for five slots, and every slot holds an egg: shown, but there is nowhere to put it.
+    Inventory().Configuration.SlotsCondition.assign(6, KGCondition{KGConditionType::MinimumLevel, 1});
+    for (EggSlot& slot : Collection().Data().EggSlots)
+        slot = {EggSlotStatus::Busy, 1};
+    const auto summon = [this] {
+        return dynamic_cast<const Button*>(game.GetRuntime().Root().Find("summonEggButton"));
+    };
+    Play("tap InventoryTab\ntap EggFlameclaw\nexpect summonEggButton");
+    EXPECT_FALSE(summon()->IsInteractable());
+
+    Collection().Data().EggSlots[4] = {EggSlotStatus::Empty, -1};
+    Play("back\ntap EggFlameclaw\ntap summonEggButton");
+    EXPECT_THAT(SlottedIds(), ElementsAre(1, 1, 1, 1, 1));
 }
 
 TEST_F(InventoryTest, TheArrowsPassOverEmptySlotsAndLockedEggs)

@@ -73,6 +73,7 @@ void EggInfoFullScreenPopUp::ShowEgg(int index)
         gemsUpgradeCostText->SetText(std::to_string(nextStar->GemsRequire));
 
     summonEggButton->SetActive(_args.Unlocked && inventory.HasRoomInTeam());
+    summonEggButton->SetInteractable(inventory.HasEmptySlot());
     removeEggButton->SetActive(inventory.IsInTeam(id));
 }
 
