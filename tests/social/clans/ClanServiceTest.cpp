@@ -241,6 +241,38 @@ TEST_F(ClanServiceTest, ARankingRowShowsTheRewardOfItsRankOnly)
     }
 }
 
+TEST_F(ClanServiceTest, RowsWriteTheirRankOnItsMedalAndAnApplicantsRowShowsTheMedalAlone)
+{
+    ASSERT_TRUE(game.StepUntil([] { return Clans().IsAvailable(); }, 5));
+    const auto shown = [](const Node& row) {
+        std::string seen;
+        for (const char* medal : {"rank1", "rank2", "rank3", "normalRank"})
+            if (row.Find(medal)->IsActive())
+                seen += medal;
+        return seen + ":" + dynamic_cast<const Text&>(*row.Find("rankText")).GetText();
+    };
+    const auto clan = std::make_shared<ClanData>(*Clans().GetClanByRank(1));
+    const std::tuple<int, std::string_view, std::string_view> cases[] = {{1, "rank1:1", "rank1:"},
+        {3, "rank3:3", "rank3:"}, {4, "normalRank:4", "normalRank:"}, {0, ":0", ":"}};
+    for (const auto& [rank, written, applicant] : cases) {
+        auto member = Make<Widgets::ClanMemberView>();
+        member->Initialize(PlayerMetadata{}, clan, rank, "");
+        EXPECT_EQ(shown(*member), written);
+        auto row = Make<Widgets::ClanTile>();
+        row->Initialize(*clan, rank);
+        EXPECT_EQ(shown(*row), written);
+        auto application = Make<Widgets::ClanApplicationTileView>();
+        application->Initialize(PlayerMetadata{}, rank);
+        EXPECT_EQ(shown(*application), applicant);
+    }
+
+    // The ranking row has no medals: it writes the clan's rank by experience.
+    auto ranked = Make<Leaderboard::ClanRankTile>();
+    ranked->Initialize(*Clans().GetClanByRank(2), 1);
+    EXPECT_EQ(ranked->Find("rank2"), nullptr);
+    EXPECT_EQ(dynamic_cast<const Text&>(*ranked->Find("rankText")).GetText(), "2");
+}
+
 TEST_F(ClanServiceTest, OnlyTheLeaderWhoCanAffordAnAbilityMayUpgradeIt)
 {
     const ClanAbilityConfigData ability{.Type = ClanAbilityType::PVEDamage, .Price = 3, .Effect = Decimal("2.5")};

@@ -18,6 +18,8 @@ namespace {
 constexpr float RowHeight = 180;
 constexpr float AvatarSize = 130;
 constexpr float MedalSize = 96;
+constexpr float NormalRankSize = 76;
+constexpr float RankFontSize = 40;
 constexpr Color OwnRow = Color::Hex(0xFFE9A8);
 constexpr Color OtherRow = kit::Cream;
 constexpr std::string_view MissingLevel = "#E0354C";
@@ -69,20 +71,24 @@ Element<kit::FaceButton> TooltipButton(std::string label, kit::Palette palette, 
 
 Element<Node> Medals()
 {
+    // The number stands on the medal, or on a plain disc from the fourth place on.
     return kit::Stack(kit::Icon("ui/medal-gold", MedalSize).Hidden().Named("rank1"),
         kit::Icon("ui/medal-silver", MedalSize).Hidden().Named("rank2"),
-        kit::Icon("ui/medal-bronze", MedalSize).Hidden().Named("rank3"), kit::InkNumber().Hidden().Named("rankText"))
+        kit::Icon("ui/medal-bronze", MedalSize).Hidden().Named("rank3"),
+        Make<Box>(kit::Framed(kit::Violet, kit::Radius::Round)).Size(NormalRankSize).Hidden().Named("normalRank"),
+        Make<Text>("", kit::Outlined(RankFontSize)).Named("rankText"))
         .Size(MedalSize);
 }
 
-void ShowMedals(Node& medals, int rank)
+void ShowMedals(Node& medals, int rank, bool writeRank)
 {
     const auto& children = medals.Children();
     for (int index = 0; index < 3; ++index)
         children[std::size_t(index)]->SetActive(rank == index + 1);
-    auto& number = static_cast<Text&>(*children[3]);
-    number.SetActive(rank > 3);
-    number.SetText(std::to_string(rank));
+    children[3]->SetActive(rank > 3);
+    auto& number = static_cast<Text&>(*children[4]);
+    number.SetText(writeRank ? std::to_string(rank) : std::string());
+    number.SetStyle(rank >= 1 ? kit::Outlined(RankFontSize) : kit::Bold(RankFontSize));
 }
 
 // --- Ability
@@ -138,7 +144,7 @@ void ClanApplicationTileView::Build()
 
 void ClanApplicationTileView::Initialize(const PlayerMetadata& playerMetadata, int rank)
 {
-    ShowMedals(*medals, rank);
+    ShowMedals(*medals, rank, false);
     levelText->SetText(fmt::format("Lv. {}", playerMetadata.level));
     avatar->Initialize(playerMetadata, true);
     nameText->SetText(ShownName(playerMetadata));

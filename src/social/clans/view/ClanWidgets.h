@@ -131,9 +131,10 @@ private:
     BOUND(Button, applyButton);
 };
 
-// The medal of ranks 1 to 3, the number of any other, and nothing for 0.
+// The medal of ranks 1 to 3 and a plain disc for any other, none for 0; the number, when it is written, stands on
+// them. An applicant's row shows the medal alone.
 Element<Node> Medals();
-void ShowMedals(Node& medals, int rank);
+void ShowMedals(Node& medals, int rank, bool writeRank = true);
 
 // The name of a player who has no summary on this world.
 inline constexpr std::string_view UnknownPlayer = "Unknown player";

@@ -4,7 +4,6 @@
 #include "player/liveops/LiveOpsConfiguration.h"
 #include "social/clans/ClanData.h"
 #include "social/clans/ClanService.h"
-#include "social/clans/view/ClanWidgets.h"
 #include "social/leaderboard/RankedList.h"
 #include "ui/kit/Kit.h"
 #include "ui/rewards/KGRewardView.h"
@@ -12,6 +11,8 @@
 
 namespace Leaderboard {
 namespace {
+
+constexpr float RankWidth = 96;
 
 Clans::ClanService& Clans()
 {
@@ -34,7 +35,8 @@ void ClanRankTile::Build()
     auto figures = kit::Column(kit::InkNumber().FontSize(42).Bind(scoreText), kit::InkAmount(34).Bind(rewardView))
                        .Spacing(4)
                        .Align(Anchor::Right);
-    auto face = kit::Row(Clans::Widgets::Medals().Bind(medals), kit::Icon(120).Bind(badge), words, figures)
+    auto face = kit::Row(kit::InkNumber().FontSize(44).Width(RankWidth).Bind(rankText), kit::Icon(120).Bind(badge),
+        words, figures)
                     .Spacing(16)
                     .Padding({16, 8, 28, 8 + kit::Lip})
                     .Fill();
@@ -67,7 +69,7 @@ void ClanRankTile::Initialize(const Clans::ClanData& clanData, int /*order*/)
 
     const int rank = Clans().GetClanRank(clanData.Name);
     rewardView->SetCurrency(RewardOfRank(LiveOpsDomain::Clans, rank), 2);
-    Clans::Widgets::ShowMedals(*medals, rank);
+    rankText->SetText(std::to_string(rank));
 }
 
 } // namespace Leaderboard

@@ -12,7 +12,7 @@ struct ClanData;
 
 namespace Leaderboard {
 
-// One clan of the clans tab: its medal or rank, badge, name, level and members, its experience, and what the rank
+// One clan of the clans tab: its rank, badge, name, level and members, its experience, and what the rank
 // earns. The viewer's own clan stands out. It fills itself from the clan ranking, which lists every clan by experience.
 class ClanRankTile : public kit::ReelBaseItem {
 public:
@@ -27,7 +27,7 @@ protected:
 private:
     BOUND(Box, myClanContainer);
     BOUND(Box, othersClanContainer);
-    BOUND(Node, medals);
+    BOUND(Text, rankText);
     BOUND(Image, badge);
     BOUND(Text, clanName);
     BOUND(Text, clanLevel);
