@@ -2,6 +2,8 @@
 #include "engine/widgets/Button.h"
 #include "items/ItemsService.h"
 #include "items/eggs/EggsTest.h"
+#include "items/eggs/InventorySignals.h"
+#include "items/eggs/view/EggView.h"
 #include "player/accounts/UserService.h"
 #include "skills/IDuelSkillManager.h"
 
@@ -80,6 +82,20 @@ TEST_F(InventoryTest, TheSummonButtonShowsForAMetConditionAndPressesForAnEmptySl
     Collection().Data().EggSlots[4] = {EggSlotStatus::Empty, -1};
     Play("back\ntap EggFlameclaw\ntap summonEggButton");
     EXPECT_THAT(SlottedIds(), ElementsAre(1, 1, 1, 1, 1));
+}
+
+TEST_F(InventoryTest, TheDetailsEggReportsATapWhileItsClicksAreEnabled)
+{
+    int taps = 0;
+    SignalBus::Get<EggPointerClickEventSignal>().Subscribe("EggInfo", this, [&taps](const PointerEvent&) { ++taps; });
+    Play("tap InventoryTab\ntap EggFlameclaw\ntap EggInfoFullScreenPopUp/eggImage");
+    EXPECT_EQ(taps, 1);
+
+    auto* view = game.GetRuntime().Root().Find("EggInfoFullScreenPopUp")->Find("eggImage")->GetComponent<EggView>();
+    ASSERT_NE(view, nullptr);
+    view->SetClicksEnabled(false);
+    Play("tap EggInfoFullScreenPopUp/eggImage");
+    EXPECT_EQ(taps, 1);
 }
 
 TEST_F(InventoryTest, TheArrowsPassOverEmptySlotsAndLockedEggs)

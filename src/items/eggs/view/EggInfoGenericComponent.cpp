@@ -3,6 +3,7 @@
 #include "duels/DuelsService.h"
 #include "framework/utils/KGFormatUtils.h"
 #include "items/eggs/view/EggLooks.h"
+#include "items/eggs/view/EggView.h"
 #include "progression/levels/LevelsService.h"
 #include "skills/IDuelSkillManager.h"
 #include "ui/animation/KGIdleAnimation.h"
@@ -15,6 +16,7 @@ namespace Eggs {
 namespace {
 
 constexpr float PortraitScale = 0.7f;
+constexpr char EggViewContext[] = "EggInfo";
 constexpr int LongestFactor = 6;
 
 // The second half of the stars take the places of the first, in another colour.
@@ -86,7 +88,7 @@ Element<Node> EggInfoGenericComponent::BuildPortrait()
                       .Size(640, 140)
                       .At(Anchor::Bottom, {0, 70 - FeetHeight});
 
-    auto egg = kit::Stack(kit::Icon(0).Pivot(Anchor::Bottom).Bind(eggImage))
+    auto egg = kit::Stack(kit::Icon(0).Pivot(Anchor::Bottom).Bind(eggImage).WithComponent<EggView>(EggViewContext))
                    .At(Anchor::Bottom, {0, 30 - FeetHeight})
                    .Pivot(Anchor::Bottom)
                    .WithComponent<KGIdleAnimation>(IdleMotion{.scaleAmount = 1.025f, .moveDuration = 0});
