@@ -58,9 +58,9 @@ void InventoryService::OpenInventory()
 {
     _analyticsService->Send(AnalyticEvent::BadgeClicked, {{"type", "Inventory"}});
     _view->SetActive(true);
+    SignalBus::Get<Tutorials::StartTutorialSignal>().Invoke(TutorialId::Inventory);
     ShowCollection();
     ShowTeam();
-    SignalBus::Get<Tutorials::StartTutorialSignal>().Invoke(TutorialId::Inventory);
 }
 
 void InventoryService::CloseInventory()

@@ -5,6 +5,7 @@
 #include "items/eggs/InventorySignals.h"
 #include "items/eggs/view/EggView.h"
 #include "player/accounts/UserService.h"
+#include "shell/tutorials/TutorialSignals.h"
 #include "skills/IDuelSkillManager.h"
 
 namespace Eggs {
@@ -96,6 +97,20 @@ TEST_F(InventoryTest, TheDetailsEggReportsATapWhileItsClicksAreEnabled)
     view->SetClicksEnabled(false);
     Play("tap EggInfoFullScreenPopUp/eggImage");
     EXPECT_EQ(taps, 1);
+}
+
+TEST_F(InventoryTest, TheTutorialStartsWhenTheTabIsShownAndBeforeItsEggsAre)
+{
+    std::vector<std::string> seen;
+    SignalBus::Get<Tutorials::StartTutorialSignal>().Subscribe(this, [&](Tutorials::TutorialId id) {
+        if (id != Tutorials::TutorialId::Inventory)
+            return;
+        const Node& root = game.GetRuntime().Root();
+        seen.push_back(fmt::format("shown {}, holders {}", root.Find("InventoryView")->IsActive(),
+            root.Find("EggFlameclaw") != nullptr));
+    });
+    Play("tap InventoryTab");
+    EXPECT_THAT(seen, ElementsAre("shown true, holders false"));
 }
 
 TEST_F(InventoryTest, TheArrowsPassOverEmptySlotsAndLockedEggs)
