@@ -88,4 +88,19 @@ TEST_F(IdleHandTest, AtAQuarterTurnTheHandIsOneUnitFromItsTargetAlongItsAngle)
     }
 }
 
+TEST_F(IdleHandTest, AHandPlacedByHandBobsTheWayItIsTurnedOnTheScreen)
+{
+    // Turned a quarter clockwise in all, as StartMovement turns a hand for 90: it bobs sideways from where it stands.
+    Node& holder = root.Add(Make().Size(100).At(Anchor::TopLeft, {250, 250}));
+    holder.SetRotation(-30);
+    auto placed = Make().Size(10).At(Anchor::Center);
+    placed->SetRotation(-60);
+    placed->AddComponent<IdleHandMovement>().externalHand = true;
+    Node& hand = holder.Add(std::move(placed));
+    const Base::Vec2 rest = hand.ScreenPosition();
+    Pass(std::numbers::pi / 2);
+    EXPECT_NEAR(hand.ScreenPosition().x, rest.x + 1, 0.01);
+    EXPECT_NEAR(hand.ScreenPosition().y, rest.y, 0.01);
+}
+
 } // namespace

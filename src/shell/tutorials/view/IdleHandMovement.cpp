@@ -22,7 +22,11 @@ void IdleHandMovement::Awake()
 {
     if (!externalHand)
         return;
-    _rotationAngle = WrappedDegrees(GetNode().Rotation());
+    // The turn on the screen, read with the sign that StartMovement gives it, so that the hand bobs the way it tilts.
+    float turn = 0;
+    for (const Node* node = &GetNode(); node; node = node->Parent())
+        turn += node->Rotation();
+    _rotationAngle = WrappedDegrees(-turn);
     initialPosition = GetNode().ScreenPosition();
 }
 
