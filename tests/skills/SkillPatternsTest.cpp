@@ -182,6 +182,29 @@ TEST_F(SkillPatternsTest, ATickASecondComesAtOnceAndOnceForEachWholeSecond)
     }
 }
 
+TEST_F(SkillPatternsTest, AFrostbiteBitesOnWithTheDamageOfTheEggDroppedIntoItsDeadCastersSlot)
+{
+    // At eight stars it bites five times, for 0.9 of the damage of whatever stands in the caster's slot.
+    Slot& caster = Caster(DuelSkill::FrostbiteStrike, 8);
+    Slot& bitten = Target(On::Enemy, caster);
+    bitten.startHP = bitten.currentHP = 1e9;
+    const double first = caster.TotalDamage() * 0.9;
+    Cast(caster);
+    PassDuel(1.5);
+    EXPECT_NEAR(bitten.startHP - bitten.currentHP, 2 * first, 1e-6);
+
+    caster.OnBeenAttacked(bitten, caster.currentHP * 2, DuelDamageTooltipType::Skill);
+    PassDuel(1);
+    ASSERT_FALSE(caster.HasEgg());
+    EXPECT_NEAR(bitten.startHP - bitten.currentHP, 2 * first, 1e-6) << "an empty slot bites for nothing";
+    Place(false, 0, 0, EggWith(DuelSkill::None), 12);
+    const double second = caster.TotalDamage() * 0.9;
+    ASSERT_NE(second, first);
+    PassDuel(3);
+    EXPECT_NEAR(bitten.startHP - bitten.currentHP, 2 * first + 2 * second, 1e-6);
+    EXPECT_EQ(bitten.activeSkillsCounter.At(DuelSkill::FrostbiteStrike), 0);
+}
+
 TEST_F(SkillPatternsTest, AFireHitAfterAWaitEndsTheEffectWhenItsCastersSlotHasEmptied)
 {
     // The burn's first tick lands; by the second the caster's slot is empty, so the burn ends there, and an egg put
