@@ -76,4 +76,18 @@ TEST_F(PushNotificationServiceTest, TwoPlayStartsScheduleEachReminderOnce)
         EXPECT_EQ(count, 1) << title;
 }
 
+TEST_F(PushNotificationServiceTest, TheNotificationsSwitchTurnsTheRemindersOffAndOnAgain)
+{
+    EnterHome();
+    const auto notifications = [this] {
+        Play("tap menuButton\nwait 0.3\ntap OpenSettings\nuntil SettingsPopUp\ntap TurnNotification\nback\n"
+             "gone SettingsPopUp 1\nbackground");
+        const std::size_t sent = game.platform.notifications.sent.size();
+        Play("resume");
+        return sent;
+    };
+    EXPECT_EQ(notifications(), 0U) << "switched off";
+    EXPECT_GT(notifications(), 0U) << "switched on again";
+}
+
 } // namespace

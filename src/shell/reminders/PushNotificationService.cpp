@@ -5,6 +5,7 @@
 #include "platform/Notifications.h"
 #include "player/PlayerSignals.h"
 #include "player/accounts/UserService.h"
+#include "ui/settings/SettingsService.h"
 
 namespace Reminders {
 
@@ -65,6 +66,10 @@ void PushNotificationService::OnApplicationPause(bool paused)
 void PushNotificationService::ScheduleNotifications()
 {
     _notifications.clear();
+    // The Notifications switch of the settings turns the reminders off.
+    const auto* settings = ServiceLocator::Find<SettingsService>();
+    if (settings && !settings->IsGameSettingsStateOn(SettingType::NotificationState))
+        return;
     const std::int64_t now = Ports().clock.UnixMilliseconds();
     for (const Provider& provider : _notificationProviders) {
         const PushNotificationData& data = provider.data;

@@ -6,7 +6,7 @@
 
 namespace KGInfrastructure {
 class UserService;
-}
+} // namespace KGInfrastructure
 
 namespace Reminders {
 
