@@ -42,9 +42,9 @@ bool EquipmentInfoData::TryLevelUp()
     const auto& levels = ServiceLocator::Get<Levels::LevelsService>();
     const int start = Level;
     for (;; ++Level) {
-        // Level 0 asks for nothing, and would climb for ever.
         const std::int64_t required = levels.GetExpToLevelUp(Level);
-        if (Exp < required || required <= 0)
+        // Level 0 asks for nothing and is left at once; a curve that asked nothing further up would climb for ever.
+        if (Exp < required || (required <= 0 && Level > 0))
             return Level > start;
         Exp -= required;
     }

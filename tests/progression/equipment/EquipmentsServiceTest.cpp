@@ -170,8 +170,17 @@ TEST_F(EquipmentsServiceTest, ExperienceRaisesTheLevelOnThePlayersCurve)
     EXPECT_EQ(sword.Exp, 5);
     EXPECT_FALSE(sword.TryLevelUp());
 
+    // Level 0 asks for nothing, so a piece there goes on to level 1 and climbs from it as any other does.
     sword.Level = 0;
-    EXPECT_FALSE(sword.TryLevelUp()) << "Level 0 asks for nothing and stays.";
+    sword.Exp = 5;
+    EXPECT_TRUE(sword.TryLevelUp());
+    EXPECT_EQ(sword.Level, 1);
+    EXPECT_EQ(sword.Exp, 5);
+    sword.Level = 0;
+    sword.Exp = 100 + 282 + 5;
+    EXPECT_TRUE(sword.TryLevelUp());
+    EXPECT_EQ(sword.Level, 3);
+    EXPECT_EQ(sword.Exp, 5);
 }
 
 } // namespace
