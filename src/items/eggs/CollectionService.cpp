@@ -9,9 +9,16 @@
 namespace Eggs {
 namespace {
 
+// The damage, health and drop bonuses of eggs multiply; only the three chances add up. The aggregator multiplies the
+// four stat factors in and adds the rest, the drop products too, as they stand.
+bool Multiplies(Effects::EffectType type)
+{
+    return type < Effects::EffectType::DoubleDamageChanceIncrease;
+}
+
 void Combine(CollectionService::Bonuses& bonuses, const Effects::EffectData& effect)
 {
-    if (Effects::IsMultiplier(effect.Type))
+    if (Multiplies(effect.Type))
         bonuses.Set(effect.Type, bonuses.GetOr(effect.Type, 1) * (1 + effect.Value / 100));
     else
         bonuses[effect.Type] += effect.Value;

@@ -31,8 +31,8 @@ public:
     // For a locked egg as for an unlocked one.
     void ClaimShard(int id, int amount);
 
-    // The bonuses of all unlocked eggs, and of the team. An entry is a factor where Effects::IsMultiplier holds, and
-    // otherwise a sum of percentage points. A type that no egg gives has none.
+    // The bonuses of all unlocked eggs, and of the team. An entry is a product of factors for the damage, health and
+    // drop types, and a sum of percentage points for the three chances. A type that no egg gives has none.
     using Bonuses = OrderedMap<Effects::EffectType, double>;
     Bonuses PassiveEffects;
     Bonuses ActiveEffects;

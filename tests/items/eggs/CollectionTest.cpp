@@ -82,6 +82,7 @@ TEST_F(CollectionTest, ExperienceBuysAsManyLevelsAsItIsWorth)
     EXPECT_EQ(egg.State.exp, 0);
 }
 
+// The six stat and drop types multiply from 1; the three chances add up from 0.
 TEST_F(CollectionTest, FactorsMultiplyAndPointsAddUp)
 {
     const auto give = [](int id, EffectType passive, EffectType active, double value) {
@@ -99,13 +100,13 @@ TEST_F(CollectionTest, FactorsMultiplyAndPointsAddUp)
         ASSERT_TRUE(Inventory().UnlockEgg(id));
     }
     const auto passive = UnorderedElementsAre(Pair(EffectType::DamageIncrease, DoubleEq(1.1 * 1.2)),
-        Pair(EffectType::GoldDropIncrease, 15));
+        Pair(EffectType::GoldDropIncrease, DoubleEq(1.1 * 1.05)));
     EXPECT_THAT(Collection().PassiveEffects, passive);
 
     Inventory().SummonEgg(1);
-    EXPECT_THAT(Collection().ActiveEffects, ElementsAre(Pair(EffectType::ExpDropIncrease, 20)));
+    EXPECT_THAT(Collection().ActiveEffects, ElementsAre(Pair(EffectType::ExpDropIncrease, DoubleEq(1.1 * 1.1))));
     Inventory().RemoveEgg(1);
-    EXPECT_THAT(Collection().ActiveEffects, ElementsAre(Pair(EffectType::ExpDropIncrease, 10)));
+    EXPECT_THAT(Collection().ActiveEffects, ElementsAre(Pair(EffectType::ExpDropIncrease, DoubleEq(1.1))));
 
     Collection().Data().EggSlots = {{EggSlotStatus::Busy, 3}, {EggSlotStatus::Empty, 2}};
     SignalBus::Get<PlayerLoggedInSignal>().Invoke();
