@@ -46,6 +46,11 @@ void TreasureHuntService::Tick(std::int64_t timestamp)
     if (!Player() || !_badge.Value || !_badge.Value->Data)
         return;
     KGBadgeView& view = *_badge.Value;
+    // The badge opens by its configured condition, and then stays shut while a stage's cooldown runs, so that
+    // reopening cannot skip it.
+    static const KGCondition cooldownOver{KGConditionType::TreasureHuntActivation};
+    const std::optional<KGCondition>& configured = Configuration.BadgeData.Condition;
+    view.Data->Condition = IsConditionMet(configured) ? std::optional(cooldownOver) : configured;
     const std::int64_t end = Data().NextStageOpenTimestamp;
     view.Data->ShouldDisplayTimer = timestamp < end;
     if (view.Data->ShouldDisplayTimer)
