@@ -133,6 +133,11 @@ Task<> DuelSkillManagerBase::RunEffect(Ref<DuelBoardSlotView> source, Ref<DuelBo
         } else if (effect.seconds > 0) {
             co_await DuelDelay(effect.seconds, token);
         }
+        if (effect.then && effect.thenAtEndOfFrame) {
+            co_await EndOfFrame(token);
+            if (!Shared<DuelClock>().IsRunning())
+                throw OperationCanceled();
+        }
         if (effect.then && target) {
             effect.then(*target);
             if (effect.thenSeconds > 0)

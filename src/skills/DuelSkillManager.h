@@ -48,9 +48,11 @@ struct SlotEffect {
     double seconds = 0;
     std::function<bool(const DuelBoardSlotView&)> until;
 
-    // Runs only when the waits above ran their time, and is followed by one more wait.
+    // Runs only when the waits above ran their time, and is followed by one more wait. At the end of the frame, when
+    // asked, after whatever else the frame does: a fireball lands after the next one of its barrage has been aimed.
     std::function<void(DuelBoardSlotView&)> then;
     double thenSeconds = 0;
+    bool thenAtEndOfFrame = false;
 
     // The tint thaws with each of at most three ticks: full, normal, low.
     bool fades = false;

@@ -469,6 +469,22 @@ TEST_F(SkillPatternsTest, ScheduledHitsComeInTheirOrderWithTheirFactors)
     EXPECT_NEAR(before - enemyHealth(), 3 * fireball, 1e-6);
 }
 
+TEST_F(SkillPatternsTest, AFireballLeavingAsTheFirstLandsStillGoesForTheEggThatItKills)
+{
+    // Four fireballs at four stars. The first kills the closest egg as the third leaves: the second and the third are
+    // spent on it, and only the fourth goes for the next egg.
+    Slot& closest = Place(true, 3, 0, EggWith(DuelSkill::None));
+    closest.currentHP = 1;
+    Slot& next = Place(true, 0, 4, EggWith(DuelSkill::None));
+    next.startHP = next.currentHP = 1e9;
+    Slot& barrage = Caster(DuelSkill::FireballBarrage, 4);
+    const double fireball = barrage.TotalDamage() * 1.36;
+    Cast(barrage);
+    PassDuel(4);
+    EXPECT_FALSE(closest.HasEgg());
+    EXPECT_NEAR(next.startHP - next.currentHP, fireball, 1e-6);
+}
+
 TEST_F(SkillPatternsTest, OneOffsChangeTheSideOnce)
 {
     Writable().manaGenerateFactor = 0;

@@ -251,10 +251,14 @@ private:
     static SlotEffect Fireball(Slot& source, Decimal factor)
     {
         const double damage = source.TotalDamage() * factor.ToDouble();
-        return {.look = SkillLook::Burning, .seconds = 1, .then = [from = Ref<Slot>(source), damage](Slot& slot) {
+        return {.look = SkillLook::Burning,
+            .seconds = 1,
+            .then =
+                [from = Ref<Slot>(source), damage](Slot& slot) {
                     if (from)
                         Hit(*from, slot, damage);
-                }};
+                },
+            .thenAtEndOfFrame = true};
     }
 };
 
