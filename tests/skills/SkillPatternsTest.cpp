@@ -287,6 +287,24 @@ TEST_F(SkillPatternsTest, ChaoticSwapCutsTheOtherSidesManaOnceASecond)
     EXPECT_EQ(Duel().enemyCurrentMana, 77.8688_d);
 }
 
+TEST_F(SkillPatternsTest, WhatTheSlotShowsItselfHasNoMarkOfItsOwn)
+{
+    // The shield bar shows the shields, the skill lock the lockdown, and the egg's choice of target the focus.
+    for (const auto& [skill, on] :
+        {std::pair{DuelSkill::AegisShield, On::Caster}, {DuelSkill::GuardianEmbrace, On::Ally},
+            {DuelSkill::SkillLockdown, On::Enemy}, {DuelSkill::PredatorFocus, On::Caster}}) {
+        SCOPED_TRACE(NameOf(skill));
+        Slot& caster = Caster(skill);
+        Slot& target = Target(on, caster);
+        Cast(caster);
+        ASSERT_EQ(target.activeSkillsCounter.At(skill), 1);
+        EXPECT_EQ(target.SkillsContainer().ChildCount(), 0u);
+        PassDuel(8);
+        target.CleanSlot();
+        caster.CleanSlot();
+    }
+}
+
 TEST_F(SkillPatternsTest, AShieldTakesItsShareOfHealthAndGoesWithItsTimeOrWhenUsedUp)
 {
     for (const auto& [skill, on, share, seconds] : {std::tuple{DuelSkill::AegisShield, On::Caster, 0.25, 5.0},
@@ -296,10 +314,8 @@ TEST_F(SkillPatternsTest, AShieldTakesItsShareOfHealthAndGoesWithItsTimeOrWhenUs
         Slot& target = Target(on, caster);
         Cast(caster);
         EXPECT_NEAR(target.currentShield, target.startHP * share, 1e-9);
-        EXPECT_NE(target.Find("ShieldedLook"), nullptr);
         PassDuel(seconds + 0.2);
         EXPECT_EQ(target.currentShield, 0);
-        EXPECT_EQ(target.Find("ShieldedLook"), nullptr);
 
         Cast(caster);
         Slot& attacker = Place(true, 3, 4, EggWith(DuelSkill::None));
@@ -588,13 +604,13 @@ TEST_F(SkillPatternsTest, TheBoardShowsWhatTheSkillsDid)
 {
     Slot& frost = Place(false, 0, 0, EggWith(DuelSkill::FrozenLock));
     Slot& fire = Place(false, 0, 2, EggWith(DuelSkill::BurningCurse));
-    Slot& aegis = Place(false, 0, 4, EggWith(DuelSkill::AegisShield));
+    Slot& guard = Place(false, 0, 4, EggWith(DuelSkill::WeakenStrike));
     Slot& veil = Place(false, 1, 1, EggWith(DuelSkill::PhantomVeil));
     Slot& trap = Place(false, 1, 3, EggWith(DuelSkill::ManaTrap));
     Place(true, 3, 1, EggWith(DuelSkill::None, Eggs::EggType::Water));
     Place(true, 3, 3, EggWith(DuelSkill::None, Eggs::EggType::Fire));
     Place(true, 2, 2, EggWith(DuelSkill::None));
-    for (Slot* caster : {&frost, &fire, &aegis, &veil, &trap})
+    for (Slot* caster : {&frost, &fire, &guard, &veil, &trap})
         Cast(*caster);
     game.Step(3);
     const auto looks = [](std::string_view look) {

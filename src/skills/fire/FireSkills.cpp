@@ -179,8 +179,11 @@ public:
     void Activate(const DuelOwnerData&, Slot& source, TargetFinder targets) override
     {
         OnEachTarget(source, targets, [this](Slot&, int rank) {
-            return TimedFlag(&Slot::overrideSTG, DuelsVulnerableEggAlgo::LowerHealth, DuelsVulnerableEggAlgo::None,
-                Duration(rank));
+            // Nothing marks it: the egg's choice of target is what shows.
+            SlotEffect focus = TimedFlag(&Slot::overrideSTG, DuelsVulnerableEggAlgo::LowerHealth,
+                DuelsVulnerableEggAlgo::None, Duration(rank));
+            focus.showView = false;
+            return focus;
         });
     }
 };

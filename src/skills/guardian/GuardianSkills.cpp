@@ -24,10 +24,11 @@ SlotEffect Regeneration(Decimal percent, int seconds)
     return {.tick = [percent](Slot& slot) { HealShare(slot, percent); }, .ticks = seconds};
 }
 
-// A shield of a share of the start health, until its time is up or it is used up.
+// A shield of a share of the start health, until its time is up or it is used up. The slot's shield bar shows it, so
+// it has no mark of its own.
 SlotEffect Shield(Decimal percent, double seconds)
 {
-    return {.look = SkillLook::Shielded,
+    return {.showView = false,
         .apply = [percent](Slot& slot) { slot.PutExtraShield(slot.startHP * percent.ToDouble() / 100.0); },
         .seconds = seconds,
         .until = [](const Slot& slot) { return slot.currentShield <= 0; },
@@ -100,7 +101,9 @@ public:
     void Activate(const DuelOwnerData&, Slot& source, TargetFinder targets) override
     {
         OnEachTarget(source, targets, [this](Slot&, int rank) {
-            return SlotEffect{.apply = [](Slot& slot) { slot.LockFromUsingSkill(); },
+            // The slot's skill lock shows it.
+            return SlotEffect{.showView = false,
+                .apply = [](Slot& slot) { slot.LockFromUsingSkill(); },
                 .seconds = Duration(rank),
                 .undo = [](Slot& slot) { slot.UnlockFromUsingSkill(); }};
         });
