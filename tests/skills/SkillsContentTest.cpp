@@ -65,6 +65,17 @@ TEST_F(SkillsTest, TheSettingsKeepEveryDivisorAwayFromZeroAndLetSelfSkillsCharge
     }
 }
 
+TEST_F(SkillsTest, SkillsThatCountWholeSecondsAreGivenWholeSeconds)
+{
+    // Their texts would promise "for 6.5s" of what lasts six.
+    const Json settings = ToJson(static_cast<const DuelSkillsSettings&>(Duels().Configuration));
+    for (const DuelSkill skill : {DuelSkill::VitalRegeneration, DuelSkill::BlessedGrounds, DuelSkill::EnduringFortitude,
+             DuelSkill::SummonerBlessing, DuelSkill::HealingRain, DuelSkill::BurningCurse, DuelSkill::ScorchedGround})
+        for (const Json& seconds :
+            settings.FindPointer(fmt::format("/{}SkillConfig/durationPerRank", NameOf(skill)))->AsArray())
+            EXPECT_EQ(seconds.AsDouble(), std::floor(seconds.AsDouble())) << NameOf(skill);
+}
+
 TEST_F(SkillsTest, AListThatMissesARankStopsTheSettingsNamingIt)
 {
     DuelsConfiguration& settings = Duels().Configuration;
