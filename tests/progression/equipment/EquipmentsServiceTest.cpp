@@ -1,7 +1,9 @@
 #include "progression/equipment/EquipmentsService.h"
+#include "engine/widgets/Image.h"
 #include "framework/time/WorldTimeService.h"
 #include "items/ItemState.h"
 #include "support/GameTest.h"
+#include "ui/sprites/SpritesService.h"
 
 namespace Equipments {
 namespace {
@@ -181,6 +183,25 @@ TEST_F(EquipmentsServiceTest, ExperienceRaisesTheLevelOnThePlayersCurve)
     EXPECT_TRUE(sword.TryLevelUp());
     EXPECT_EQ(sword.Level, 3);
     EXPECT_EQ(sword.Exp, 5);
+}
+
+TEST_F(EquipmentsServiceTest, TheHeaderShowsTheBadgeThatIsWornAfterASwap)
+{
+    Play("include common/seen-features.inc\nset /LevelNamespace/Level 7\ntap EquipmentTab\nuntil EquipmentPage");
+    const auto shown = [this] {
+        return dynamic_cast<const Image&>(*game.GetRuntime().Root().Find("badgeImage")).GetSprite();
+    };
+    Grant(801);
+    Grant(802);
+    Service().Equip(801);
+    game.Step(2);
+    const Sprite first = shown();
+    Service().Equip(802);
+    game.Step(2);
+    EXPECT_NE(shown(), first);
+    EXPECT_EQ(shown(), SpritesService::GetSprite(Data().EquippedItems.at(0).SpriteId()));
+    Play("tap StageTab\ntap EquipmentTab\nuntil EquipmentPage");
+    EXPECT_EQ(shown(), SpritesService::GetSprite(Data().EquippedItems.at(0).SpriteId()));
 }
 
 } // namespace

@@ -96,7 +96,7 @@ void EquipmentHolderView::Initialize(const EquipmentInfoData* data)
     activeHolder->SetPicture(SpritesService::GetSprite(data->SpriteId()));
 
     amountText->SetActive(isPotion);
-    amountText->SetText(fmt::format("x{}", data->Pieces + 1));
+    amountText->SetText(std::to_string(data->Pieces + 1));
     levelText->SetActive(!isPotion && data->Level != 0);
     levelText->SetText(fmt::format("Lv. {}", data->Level));
     starsTransform->SetActive(!isPotion);

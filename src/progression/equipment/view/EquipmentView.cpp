@@ -148,13 +148,16 @@ void EquipmentView::ShowLock(bool isLocked, std::string_view condition)
     lockConditionText->SetText(condition);
 }
 
-// The badge that is worn bobs over the scenery; without one a grey badge rests there.
+// The badge that is worn bobs over the scenery; without one a grey badge rests there. A badge worn in place of another
+// takes over its picture, and the bobbing goes on.
 void EquipmentView::AnimateBadge(const EquipmentInfoData* badge)
 {
-    if (badge && !_badgeTween.IsActive()) {
+    if (badge) {
         badgeImage->SetSprite(SpritesService::GetSprite(badge->SpriteId()));
         badgeImage->SetGrey(false);
         badgeImage->SetColor(White);
+    }
+    if (badge && !_badgeTween.IsActive()) {
         badgeImage->SetPosition({0, 0});
         _badgeTween = Tweens::Move(*badgeImage, {0, -BadgeBob}, BadgeBobSeconds)
                           .SetEase(Ease::InOutSine)
