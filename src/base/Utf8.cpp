@@ -1,5 +1,8 @@
 #include "base/Utf8.h"
 
+#include <cwctype>
+#include <locale.h>
+
 namespace Base::Utf8 {
 
 char32_t Next(std::string_view& text)
@@ -50,6 +53,22 @@ std::string_view Prefix(std::string_view text, std::size_t count)
     for (; count > 0 && !rest.empty(); --count)
         Next(rest);
     return text.substr(0, text.size() - rest.size());
+}
+
+std::string ToLower(std::string_view text)
+{
+    // The C library knows the case of every letter in its UTF-8 locale; without that locale, A to Z are all we fold.
+    static const locale_t unicode = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t{});
+    std::string lower;
+    lower.reserve(text.size());
+    while (!text.empty()) {
+        const char32_t codePoint = Next(text);
+        if (unicode)
+            Append(lower, char32_t(towlower_l(wint_t(codePoint), unicode)));
+        else
+            Append(lower, codePoint < 0x80 ? char32_t(std::towlower(wint_t(codePoint))) : codePoint);
+    }
+    return lower;
 }
 
 } // namespace Base::Utf8

@@ -18,4 +18,7 @@ std::size_t Length(std::string_view text);
 // The first `count` code points, or the whole text when it has no more.
 std::string_view Prefix(std::string_view text, std::size_t count);
 
+// Every letter that has a small form in it, of any script; a malformed byte reads as Replacement.
+std::string ToLower(std::string_view text);
+
 } // namespace Base::Utf8

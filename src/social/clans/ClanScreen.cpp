@@ -2,6 +2,7 @@
 
 #include "base/Ascii.h"
 #include "base/TextFormat.h"
+#include "base/Utf8.h"
 #include "engine/Runtime.h"
 #include "framework/time/WorldTimeService.h"
 #include "framework/utils/KGFormatUtils.h"
@@ -75,10 +76,10 @@ void ClanService::LoadSuitableScreen()
 
 std::vector<std::string> ClanService::FindClans(std::string_view search) const
 {
-    const std::string wanted = Ascii::ToLower(Ascii::Trim(search));
+    const std::string wanted = Utf8::ToLower(Ascii::Trim(search));
     std::vector<std::string> found;
     for (const std::string& name : _sortedClans)
-        if (Ascii::ToLower(name).find(wanted) != std::string::npos)
+        if (Utf8::ToLower(name).find(wanted) != std::string::npos)
             found.push_back(name);
     return found;
 }

@@ -181,6 +181,21 @@ TEST_F(ClanServiceTest, ADescriptionNeverWrittenStaysNullWhenAnotherSettingChang
     EXPECT_EQ(sent.At("IsOpen"), false);
 }
 
+TEST_F(ClanServiceTest, ASearchFoldsTheCaseOfEveryLetter)
+{
+    ClanResponseData world;
+    for (const std::string name : {"Égg Nest", "ΑΕΤΟΙ", "Медведи", "Eggs"})
+        world.Teams.Set(name, {.Name = name, .Icon = GameSprite::ClanBadge1, .IsOpen = true});
+    line.Answer("GetClans", WriteJson(world));
+    Play("tap ClanTab\nuntil leaderboard/item_3");
+    const std::pair<std::string_view, std::string_view> cases[] = {{" égg ", "Égg Nest"}, {"ÉGG NEST", "Égg Nest"},
+        {"αετοι", "ΑΕΤΟΙ"}, {"медв", "Медведи"}, {"EGGS", "Eggs"}};
+    for (const auto& [typed, found] : cases)
+        Play(fmt::format("tap enterClanName\nerase 20\ntype \"{}\"\ntap searchClanButton\nwait 0.5\n"
+                         "expect leaderboard/item_0/\"{}\"\nabsent leaderboard/item_1",
+            typed, found));
+}
+
 TEST_F(ClanServiceTest, TheClanListScrollsThroughAWorldOfClansAndSearchesIt)
 {
     ClanResponseData world;
