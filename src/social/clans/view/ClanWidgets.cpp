@@ -18,7 +18,6 @@ namespace {
 constexpr float RowHeight = 180;
 constexpr float AvatarSize = 130;
 constexpr float MedalSize = 96;
-constexpr float NormalRankSize = 76;
 constexpr float RankFontSize = 40;
 constexpr Color OwnRow = Color::Hex(0xFFE9A8);
 constexpr Color OtherRow = kit::Cream;
@@ -71,11 +70,11 @@ Element<kit::FaceButton> TooltipButton(std::string label, kit::Palette palette, 
 
 Element<Node> Medals()
 {
-    // The number stands on the medal, or on a plain disc from the fourth place on.
+    // The number stands on the medal, which is a plain one from the fourth place on.
     return kit::Stack(kit::Icon("ui/medal-gold", MedalSize).Hidden().Named("rank1"),
         kit::Icon("ui/medal-silver", MedalSize).Hidden().Named("rank2"),
         kit::Icon("ui/medal-bronze", MedalSize).Hidden().Named("rank3"),
-        Make<Box>(kit::Framed(kit::Violet, kit::Radius::Round)).Size(NormalRankSize).Hidden().Named("normalRank"),
+        kit::Icon("ui/medal-plain", MedalSize).Hidden().Named("normalRank"),
         Make<Text>("", kit::Outlined(RankFontSize)).Named("rankText"))
         .Size(MedalSize);
 }

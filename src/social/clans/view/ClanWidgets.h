@@ -131,7 +131,7 @@ private:
     BOUND(Button, applyButton);
 };
 
-// The medal of ranks 1 to 3 and a plain disc for any other, none for 0; the number, when it is written, stands on
+// The medal of ranks 1 to 3 and a plain one for any other, none for 0; the number, when it is written, stands on
 // them. An applicant's row shows the medal alone.
 Element<Node> Medals();
 void ShowMedals(Node& medals, int rank, bool writeRank = true);
