@@ -158,7 +158,7 @@ void ArenaService::Build()
     _currentBattlePrice = price.Clone();
     _currentBattlePrice.SetAmount(-price.Amount());
     view.battlePriceText->SetText(data.Tickets >= 1 ? fmt::format("{}/{}", data.Tickets, data.MaxTickets)
-                                                    : KGFormatUtils::FormatCurrency(price.Amount()));
+                                                    : KGFormatUtils::FormatCurrency(_currentBattlePrice.Amount()));
     view.battlePriceImage->SetSprite(price.ItemSprite());
     _isAvailable = true;
 }

@@ -109,6 +109,15 @@ TEST_F(ArenaServiceTest, AnArenaThatCannotBeBuiltTakesThePlayerHome)
     Play("tap featureIconsMenuButton\nexpect ArenaBadge");
 }
 
+TEST_F(ArenaServiceTest, APriceWithoutTicketsReadsInWholeGems)
+{
+    // What a fight spends is the price negated, and its text is that amount's magnitude, never shortened.
+    Service().Data().Tickets = 0;
+    Service().Configuration.OutOfTicketsPrices = {ItemState::CreateItem(ItemType::Gems, 1250)};
+    Service().OpenArena();
+    Play("until ArenaView/currentPlayerTile 10\nwait 1.2\nexpect battlePriceText/\"1250\"\nabsent \"1.25A\"");
+}
+
 TEST_F(ArenaServiceTest, TheVersusCardStaysItsFourSecondsAndThenUntilTheEggsAreThere)
 {
     auto enemy = std::make_shared<PlayerMetadata>();
