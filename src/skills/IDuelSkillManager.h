@@ -53,13 +53,15 @@ public:
     // Takes the skill's record from the duel's settings, and checks it. Returns the manager that serves the skill.
     virtual IDuelSkillManager* Configure(const DuelSkillsSettings& /*settings*/) { return this; }
 
-    // The value at the egg's stars, and in green the value at the next star, or "(Max)" at the last.
+    // The value at the egg's stars, and in green the value at the next star. The green part is left out where it
+    // would say nothing and break the sentence: at the last star, and where the next star brings the same value
+    // ("Shocks 1 enemy", never "Shocks 1(1) enemy" or "for 4.4(Max)x damage").
     template <class T>
     static std::string GetSkillFullDescriptionFormat(int rank, const std::vector<T>& effectPerRank)
     {
         const T& value = effectPerRank.at(std::size_t(rank));
-        if (rank > 11)
-            return fmt::format("{}<color=#00FF00>(Max)</color>", value);
+        if (rank > 11 || effectPerRank.at(std::size_t(rank + 1)) == value)
+            return fmt::format("{}", value);
         return fmt::format("{}<color=#00FF00>({})</color>", value, effectPerRank.at(std::size_t(rank + 1)));
     }
 };

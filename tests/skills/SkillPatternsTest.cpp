@@ -584,14 +584,15 @@ TEST_F(SkillPatternsTest, WhatLastsOnlyAsLongAsItsCasterEndsWithItThoughAnotherE
     EXPECT_EQ(Duel().enemyCurrentMana, 92);
 }
 
-TEST_F(SkillPatternsTest, ADescriptionShowsTheNextStarsValueInGreenAndMaxAtTheLast)
+TEST_F(SkillPatternsTest, ADescriptionShowsTheNextStarsValueInGreenWhereItChanges)
 {
-    const std::vector<int> list{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
-    EXPECT_EQ(IDuelSkillManager::GetSkillFullDescriptionFormat(0, list), "1<color=#00FF00>(2)</color>");
-    EXPECT_EQ(IDuelSkillManager::GetSkillFullDescriptionFormat(11, list), "12<color=#00FF00>(13)</color>");
-    EXPECT_EQ(IDuelSkillManager::GetSkillFullDescriptionFormat(12, list), "13<color=#00FF00>(Max)</color>");
-    EXPECT_EQ(Manager(DuelSkill::FlameBurst).Description(12),
-        "Burns the closest enemy for 4.4<color=#00FF00>(Max)</color>x damage.");
+    const std::vector<int> list{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 13};
+    for (const auto& [rank, text] : std::vector<std::pair<int, std::string>>{{0, "1<color=#00FF00>(2)</color>"},
+             {10, "11<color=#00FF00>(13)</color>"}, {11, "13"}, {12, "13"}})
+        EXPECT_EQ(IDuelSkillManager::GetSkillFullDescriptionFormat(rank, list), text) << rank;
+    EXPECT_EQ(Manager(DuelSkill::FlameBurst).Description(12), "Burns the closest enemy for 4.4x damage.");
+    EXPECT_EQ(Manager(DuelSkill::Shock).Description(0),
+        "Shocks 1 enemy Electric eggs for 1.5<color=#00FF00>(1.6)</color>x their own damage.");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "skills/SkillsTest.h"
 
 #include <random>
+#include <regex>
 
 // The shipped skills: every egg's skill is there with its picture and texts, the settings keep the rules that their
 // arithmetic needs, and whole duels of random teams run with every skill firing.
@@ -12,6 +13,8 @@ using Slot = DuelBoardSlotView;
 
 TEST_F(SkillsTest, EveryEggsSkillHasAManagerAPictureAndATextAtEveryRank)
 {
+    // "1(1)": a value followed by the same value for the next star.
+    const std::regex SameValueTwice(R"((^|[^\d.])(\d+(\.\d+)?)<color=#00FF00>\(\2\))");
     for (const Eggs::EggConfig& egg : Get<Eggs::CollectionService>().Configuration.gameEggsCollection) {
         if (egg.Skill == DuelSkill::None)
             continue;
@@ -22,7 +25,8 @@ TEST_F(SkillsTest, EveryEggsSkillHasAManagerAPictureAndATextAtEveryRank)
             EXPECT_GT(manager.ChargeDuration(rank), 0);
             const std::string text = manager.Description(rank);
             EXPECT_EQ(text.find('{'), std::string::npos) << text;
-            EXPECT_NE(text.find(rank == 12 ? "(Max)" : "<color=#00FF00>("), std::string::npos) << text;
+            EXPECT_EQ(text.find("(Max)"), std::string::npos) << text;
+            EXPECT_FALSE(std::regex_search(text, SameValueTwice)) << text;
         }
     }
     EXPECT_EQ(&Manager(DuelSkill::SummonerDiscount), &Manager(DuelSkill::DropDiscount));
