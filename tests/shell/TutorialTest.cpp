@@ -40,6 +40,10 @@ TEST_F(TutorialTest, TheFirstStepIgnoresHurriedTapsAndIsNotShownAgain)
     Play("wait 0.5\nabsent tapToContinueText\ntap chatContainer");
     EXPECT_EQ(Manager().RunningTutorial(), TutorialId::NewPlayer);
     Play("tap enterButton\nuntil summonButton 10");
+    // The skills of the first duel are announced first: the guide waits until they have been read.
+    Play("until \"New Skill Discovered!\"\nabsent TutorialManager/chatContainer\nabsent TutorialManager/dimImage");
+    EXPECT_EQ(Manager().RunningTutorial(), std::nullopt);
+    Play("tap \"Awesome!\"\nwait 1\ntap \"Awesome!\"\nuntil TutorialManager/chatContainer");
     EXPECT_EQ(Manager().RunningTutorial(), TutorialId::FirstLevel);
     EXPECT_EQ(Shown(TutorialId::NewPlayer), 1);
 
@@ -87,7 +91,7 @@ TEST_F(TutorialTest, ATapWhileTypingMovesOnAndTheNewTextTypesFromItsStart)
 TEST_F(TutorialTest, AFeatureTutorialLiftsItsElementsAndIsShownOnce)
 {
     Manager().FinishTutorial(TutorialId::NewPlayer);
-    Play("tap WorkshopTab\nuntil AttackTile");
+    Play("tap WorkshopTab\nuntil AttackTile\nwait 0.1");
     ASSERT_EQ(Manager().RunningTutorial(), TutorialId::Workshop);
     Play("wait 0.6\nshot tutorial-workshop-1.png\ntap nextStepButton\nwait 0.5");
     const Node& card = *game.GetRuntime().Root().Find("AttackTile")->Find("card");
@@ -107,6 +111,8 @@ TEST_F(TutorialTest, AFeatureTutorialLiftsItsElementsAndIsShownOnce)
 TEST_F(TutorialTest, ASecondTutorialFinishesTheFirstAndEveryEntryHasSteps)
 {
     SignalBus::Get<StartTutorialSignal>().Invoke(TutorialId::Arena);
+    EXPECT_EQ(Manager().RunningTutorial(), std::nullopt) << "the first is gone at once";
+    Play("wait 0.1");
     EXPECT_EQ(Manager().RunningTutorial(), TutorialId::Arena);
     EXPECT_EQ(Manager().CurrentStep(), 1);
     for (const TutorialId id : Base::ValuesOf<TutorialId>())
