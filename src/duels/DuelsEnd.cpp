@@ -38,6 +38,9 @@ using Items::ItemState;
 using Items::ItemType;
 
 constexpr double VictoryPauseSeconds = 3;
+// The labels of one kill: their size, and the time between them, in which one rises clear of the last.
+constexpr float LabelScale = 0.6f;
+constexpr float LabelPause = 1;
 
 } // namespace
 
@@ -68,7 +71,11 @@ Task<> DuelsService::RunEggDiedAnimation(BrawlixDiedPayload payload)
     });
     const DuelsNamespace& stats = Data();
     const Decimal bonus = 1 + Decimal(stats.ExpDropBonus) / 100;
+    // The labels of a kill rise over the enemy board, from the fallen egg for the player's gains and from the killer
+    // for the enemy's, one after another and small: over the player's front row they would pile up on the versus
+    // badge.
     const Ref<Node> killer = payload.Attacker ? Ref<Node>(*payload.Attacker) : Ref<Node>(payload.Slot.Get());
+    const Ref<Node> fallen = payload.Slot ? Ref<Node>(payload.Slot.Get()) : killer;
     if (payload.IsEnemy) {
         double amount = (Decimal(Configuration.EnemyExpGained) * _data->expFactor * bonus).ToInt();
         if (_data->currentMode == DuelMode::Farm)
@@ -84,18 +91,19 @@ Task<> DuelsService::RunEggDiedAnimation(BrawlixDiedPayload payload)
             item.Exp += std::int64_t(amount);
             item.TryLevelUp();
         }
-        _notificationService->NotifyReward(killer, GameSprite::Exp, amount, 0, 1);
+        _notificationService->NotifyReward(fallen, GameSprite::Exp, amount, 0, LabelScale);
         if (_data->currentMode == DuelMode::PVE || _data->currentMode == DuelMode::PVP) {
             using Tournaments::TournamentActionType;
             const auto action =
                 _data->currentMode == DuelMode::PVE ? TournamentActionType::PVEKill : TournamentActionType::PVPKill;
             const auto points = ServiceLocator::Get<Tournaments::TournamentService>().DoAction(action);
             for (std::size_t k = 0; k < points.size(); ++k)
-                _notificationService->NotifyReward(killer, points[k].SpriteId(), points[k].amount, float(k + 1), 1);
+                _notificationService->NotifyReward(fallen, points[k].SpriteId(), points[k].amount,
+                    LabelPause * float(k + 2), LabelScale);
         }
     } else {
         const double amount = (Decimal(Configuration.EnemyExpGained) * _data->enemyExpFactor * bonus).ToInt();
-        _notificationService->NotifyReward(killer, GameSprite::Exp, amount, 0, 1);
+        _notificationService->NotifyReward(killer, GameSprite::Exp, amount, 0, LabelScale);
     }
 
     co_await DuelsTask::Delay(0.3);
@@ -109,7 +117,7 @@ Task<> DuelsService::RunEggDiedAnimation(BrawlixDiedPayload payload)
             DuelUtils::ComputeDrop(ItemType::Gold, Data().Progression.Progress, 1) * (1 + Data().GoldDropBonus / 100);
         if (_data->currentMode == DuelMode::Farm)
             gold *= ServiceLocator::Get<Farm::FarmService>().Configuration.GoldFactor;
-        _notificationService->NotifyReward(Ref<Node>(*dead), GameSprite::Gold, gold, 0, 1);
+        _notificationService->NotifyReward(Ref<Node>(*dead), GameSprite::Gold, gold, LabelPause - 0.3f, LabelScale);
         _data->totalCollectdGold += gold;
         co_await dead->ActivateCoinsAnimation(Ref<Node>(*_screen->GoldContainer), int(gold));
         // Coins that land after the end are in the rewards list already.

@@ -4,6 +4,7 @@
 #include "duels/DuelsService.h"
 #include "duels/view/DuelBoardView.h"
 #include "duels/view/DuelsScreenView.h"
+#include "engine/widgets/Text.h"
 #include "events/farm/FarmService.h"
 #include "items/ItemsTest.h"
 #include "items/eggs/CollectionService.h"
@@ -11,6 +12,7 @@
 #include "playtest/Sight.h"
 #include "skills/SkillSignals.h"
 #include "social/worldboss/WorldBossService.h"
+#include "ui/kit/Theme.h"
 
 #include <cmath>
 #include <numeric>
@@ -188,6 +190,29 @@ TEST_F(DuelsTest, BoostersAreTakenFromStockThenPaidInGemsAndRestForTheirCooldown
 
     Play("set /CoreCurrencyNamespace/Gems 0\ntap boosterList/DamageBooster/boosterButton\nuntil \"Not enough gems!\"");
     EXPECT_EQ(Duel().damageFactor, 1);
+}
+
+// The waiting egg is a little smaller than the same egg on the board, and a booster's texts and owned count take the
+// booster's colour.
+TEST_F(DuelsTest, TheHolderShowsAWaitingEggSmallerAndBoostersWearTheirColour)
+{
+    Play("set /DuelsNamespace/Boosters {\"DamageBooster\": 0, \"TimerBooster\": 2, \"ManaBooster\": 0}\n"
+         "set /DuelsNamespace/Progression/Progress 4");
+    Play("tap enterButton\nuntil summonButton 10\ntap summonButton");
+    Node& root = game.GetRuntime().Root();
+    const Eggs::EggConfig& egg = DuelsTestAccess::Holder().Item(0).eggInfo->Config();
+    EXPECT_EQ(root.Find("HolderItem0")->Find("eggImage")->Size(),
+        (Vec2{0.85f * float(egg.DuelsWidth), 0.85f * float(egg.DuelsHeight)}));
+    Play("drag HolderItem0 playerBoard/Slot02\ntap startButtonFace\nuntil BoostersTab/\"Boosters\"");
+    EXPECT_EQ(root.Find("playerBoard")->Find("Slot02")->Find("eggImage")->Size(),
+        (Vec2{float(egg.DuelsWidth), float(egg.DuelsHeight)}));
+
+    Play("tap boostersTabButton\nexpect boosterList/TimerBooster/amountText/\"2\"\nabsent \"x2\"");
+    Node& timer = *root.Find("boosterList")->Find("TimerBooster");
+    for (const char* text : {"effectText", "durationText"})
+        EXPECT_EQ(dynamic_cast<Text&>(*timer.Find(text)).Style().color, kit::Palettes::Primary.face) << text;
+    Node& mana = *root.Find("boosterList")->Find("ManaBooster");
+    EXPECT_EQ(dynamic_cast<Text&>(*mana.Find("effectText")).Style().color, kit::Palettes::Secondary.face);
 }
 
 TEST_F(DuelsTest, ADamageBoostEndsWithItsCooldownAndWithTheDuel)

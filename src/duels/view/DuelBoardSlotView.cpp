@@ -24,14 +24,13 @@ using KGFormatUtils::FormatCurrency;
 constexpr float ParentWidth = 5;
 constexpr double DeathSeconds = 0.2;
 constexpr int MostNumberDelayMs = 134;
-constexpr float EggSize = 148;
-
-constexpr kit::Palette EnemyLook{Color::Hex(0xF2CDC8), Color::Hex(0xC69EAD)};
-constexpr kit::Palette PlayerLook{Color::Hex(0xFBEBBE), Color::Hex(0xD3B68C)};
+// The egg stands with its feet on the bars, its head over the top of the square.
+constexpr float EggFeet = 110;
+constexpr float BarWidth = 152;
 
 Element<Slider> ChargeBar(Color color, float height, Bound<Slider>& field)
 {
-    return kit::ProgressBar(color, height).Width(136).Bind(field);
+    return kit::ProgressBar(color, height).Width(BarWidth).Bind(field);
 }
 
 Element<Node> ManaMarker(Color color, Bound<Text>& amount)
@@ -59,9 +58,6 @@ void DuelBoardSlotView::Build()
 {
     SetWidth(Width);
     SetHeight(Height);
-    Add(Make<Box>(BoxStyle{.face = PlayerLook.face, .radius = kit::Radius::Slot, .lip = 7, .lipColor = PlayerLook.lip})
-            .Fill()
-            .Bind(slotFace));
     Add(Make<Box>(BoxStyle{.face = Color::Hex(0x5FCF3A, 0.35f),
                       .radius = kit::Radius::Slot,
                       .outline = 6,
@@ -76,16 +72,18 @@ void DuelBoardSlotView::Build()
             .Bind(diedEffectContainer));
 
     auto picture = Make().Fill().Hidden().Bind(busyContainer);
-    picture->Add(Make<Image>().Size(EggSize).At(Anchor::Top, {0, -30}).Bind(eggImage));
-    picture->Add(kit::Label().FontSize(30).At(Anchor::TopLeft, {10, 4}).Bind(raritySignText));
+    picture->Add(Make<Image>().Size(176).At(Anchor::Bottom, {0, EggFeet - Height}).Bind(eggImage));
     picture->Add(Make<Box>(Color::Hex(0x8A7CFF, 0.55f), kit::Radius::Slot).Fill().Hidden().Bind(skillLocker));
-    auto barColumn = Make().AsColumn(3).At(Anchor::Bottom, {0, -10}).Bind(bars);
-    barColumn->Add(kit::Stack(ChargeBar(kit::BarColor::Health, 20, hpSlider),
-        ChargeBar(Color::Hex(0xDDE6F0), 20, shieldSlider).Hidden()));
-    barColumn->Add(ChargeBar(kit::BarColor::Progress, 11, attackChargerSlider));
-    barColumn->Add(ChargeBar(kit::BarColor::Skill, 11, skillChargerSlider));
+    // Health reads at a glance; the two charges are thinner, one under the other.
+    auto barColumn = Make().AsColumn(2).At(Anchor::Bottom, {0, -6}).Bind(bars);
+    barColumn->Add(kit::Stack(ChargeBar(kit::BarColor::Health, 26, hpSlider),
+        ChargeBar(Color::Hex(0xDDE6F0), 26, shieldSlider).Hidden()));
+    barColumn->Add(ChargeBar(kit::BarColor::Progress, 13, attackChargerSlider));
+    barColumn->Add(ChargeBar(kit::BarColor::Skill, 13, skillChargerSlider));
     picture->Add(std::move(barColumn));
     picture->Add(kit::Label().FontSize(34).At(Anchor::Center, {0, 8}).Hidden().Bind(hpText));
+    // The rarity's letter in its colour, on a dark tag in the square's corner.
+    picture->Add(kit::Chip("C", kit::Night).FontSize(30).At(Anchor::TopLeft, {2, 2}).Bind(raritySignText));
     Add(std::move(picture));
 
     Add(Make<PriorityTransform>().AsRow(4).At(Anchor::TopRight, {-6, 6}).Bind(skillsContainer));
@@ -118,12 +116,6 @@ void DuelBoardSlotView::Initialize(DuelBoardView& board, DuelHolderView* holder,
 
     // Health from an earlier duel would count towards this one's progress bar.
     startHP = currentHP = 0;
-
-    const kit::Palette& look = isEnemy ? EnemyLook : PlayerLook;
-    BoxStyle face = slotFace->Style();
-    face.face = look.face;
-    face.lipColor = look.lip;
-    slotFace->SetStyle(face);
 
     busyContainer->SetActive(false);
     busyContainer->SetScale(1);
@@ -165,7 +157,8 @@ void DuelBoardSlotView::Drop(Eggs::EggInfo eggInfo, Decimal skillChargeDuration,
     diedEffectContainer->SetActive(false);
     isPaused = false;
     eggImage->SetSprite(currentEgg->EggSprite());
-    eggImage->SetWidth(EggSize * std::min(1.0f, float(config.DuelsWidth) / 176));
+    eggImage->SetWidth(float(config.DuelsWidth));
+    eggImage->SetHeight(float(config.DuelsHeight));
 
     currentAttackCharger = currentSkillCharger = 0;
     damageFactor = defenseFactor = skillChargeSpeedFactor = attackChargeSpeedFactor = 1;

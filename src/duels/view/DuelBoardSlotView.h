@@ -125,7 +125,6 @@ private:
     bool _dying = false;
     CancellationSource _died;
 
-    BOUND(Box, slotFace);
     BOUND(Box, dropHighlight);
     BOUND(Node, busyContainer);
     BOUND(Image, eggImage);

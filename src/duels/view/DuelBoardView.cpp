@@ -9,9 +9,19 @@ namespace Duels {
 namespace {
 
 constexpr float Gap = 6;
+constexpr Vec2 FirstSlot{21, 16};
 
 constexpr kit::Palette EnemyBoard{Color::Hex(0xA8709C), Color::Hex(0x74467C)};
 constexpr kit::Palette PlayerBoard{Color::Hex(0xC9853F), Color::Hex(0x8A5430)};
+constexpr kit::Palette EnemySlot{Color::Hex(0xF2CDC8), Color::Hex(0xC69EAD)};
+constexpr kit::Palette PlayerSlot{Color::Hex(0xFBEBBE), Color::Hex(0xD3B68C)};
+
+Vec2 SlotPosition(std::size_t i)
+{
+    const auto row = float(i / DuelBoardView::Columns);
+    const auto col = float(i % DuelBoardView::Columns);
+    return FirstSlot + Vec2{col * (DuelBoardSlotView::Width + Gap), row * (DuelBoardSlotView::Height + Gap)};
+}
 
 } // namespace
 
@@ -25,11 +35,21 @@ void DuelBoardView::Build()
                       .lip = 12,
                       .lipColor = look.lip})
             .Fill());
-    auto grid = Make().AsGrid(Columns, Gap).Padding({21, 16, 21, 28});
+    // The squares lie under every egg, so that an egg that stands taller than its square shows whole over the square
+    // behind it. The rows are drawn from the back (the bottom of the screen) up: an egg's hat goes under the bars and
+    // the feet of the row above, never over them.
+    const kit::Palette& square = _enemyLook ? EnemySlot : PlayerSlot;
     for (std::size_t i = 0; i < _board.size(); ++i)
-        _board[i] = grid->Add(
-            Make<DuelBoardSlotView>().Named("Slot" + std::to_string(i / Columns) + std::to_string(i % Columns)));
-    Add(std::move(grid));
+        Add(Make<Box>(BoxStyle{.face = square.face, .radius = kit::Radius::Slot, .lip = 7, .lipColor = square.lip})
+                .Size(DuelBoardSlotView::Width, DuelBoardSlotView::Height)
+                .At(Anchor::TopLeft, SlotPosition(i)));
+    for (int row = Rows - 1; row >= 0; --row)
+        for (int col = 0; col < Columns; ++col) {
+            const auto i = std::size_t(row * Columns + col);
+            _board[i] = Add(Make<DuelBoardSlotView>()
+                    .Named("Slot" + std::to_string(row) + std::to_string(col))
+                    .At(Anchor::TopLeft, SlotPosition(i)));
+        }
 }
 
 void DuelBoardView::Initialize(bool enemyBoard, DuelHolderView* holder, const DuelOwnerData& ownerData,

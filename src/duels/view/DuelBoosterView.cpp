@@ -14,6 +14,7 @@ namespace {
 
 constexpr float CooldownShown = 0.001f;
 
+// Timer yellow, mana blue, experience purple, damage red.
 kit::Palette PaletteOf(Items::EntityType entity)
 {
     switch (entity) {
@@ -23,6 +24,9 @@ kit::Palette PaletteOf(Items::EntityType entity)
     default: return kit::Palettes::Danger;
     }
 }
+
+// The button is dark with a lip of the booster's colour, so that its texts can take that colour and still read.
+constexpr Color ButtonFace = Color::Hex(0x4B3C96);
 
 } // namespace
 
@@ -72,7 +76,11 @@ DuelBoosterView& DuelBoosterView::Initialize(const DuelBoosterConfigData& data, 
     icon->SetSprite(SpritesService::GetSprite(data.SpriteId));
     icon->SetGrey(!open);
     priceContainer->SetActive(initialAmount == 0);
-    boosterButton->SetPalette(PaletteOf(data.Entity));
+    const kit::Palette colour = PaletteOf(data.Entity);
+    boosterButton->SetPalette({ButtonFace, colour.lip});
+    effectText->SetColor(colour.face);
+    durationText->SetColor(colour.face);
+    static_cast<kit::BoxedText&>(*amountText).SetBoxColor(colour.face);
     Refresh(initialAmount, 0);
     return *this;
 }
@@ -88,7 +96,7 @@ void DuelBoosterView::Refresh(int amount, float cooldown)
     }
     amountContainer->SetActive(amount > 0);
     priceContainer->SetActive(amount == 0);
-    amountText->SetText("x" + std::to_string(amount));
+    amountText->SetText(std::to_string(amount));
 }
 
 void DuelBoosterView::OnBoosterClicked()

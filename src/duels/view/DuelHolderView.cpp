@@ -8,7 +8,8 @@
 namespace Duels {
 namespace {
 
-constexpr float EggSize = 132;
+// A waiting egg is drawn a little smaller than on the board.
+constexpr float WaitingScale = 0.85f;
 constexpr float DraggedAlpha = 0.7f;
 constexpr Color Unaffordable = Color::Hex(0xFF6B7A);
 
@@ -52,9 +53,9 @@ void DuelHolderItemView::Build()
 
     auto busy = Make().Fill().Hidden().Bind(busyContainer);
     auto picture = Make<DraggableItem>(*this).Fill().Bind(draggable);
-    picture->Add(Make<Image>().Size(EggSize).At(Anchor::Top, {0, 4}).Bind(eggImage));
+    picture->Add(Make<Image>().Size(150).At(Anchor::Top, {0, 0}).Bind(eggImage));
     busy->Add(std::move(picture));
-    busy->Add(kit::Label().FontSize(30).At(Anchor::TopLeft, {14, 6}).Bind(raritySignText));
+    busy->Add(kit::Chip("C", kit::Night).FontSize(30).At(Anchor::TopLeft, {10, 10}).Bind(raritySignText));
     busy->Add(kit::Counter(kit::LightAmount(34).Bind(equipCost))
             .Padding({14, 2, 14, 2})
             .At(Anchor::Bottom, {0, 20})
@@ -88,6 +89,8 @@ void DuelHolderItemView::Summon(const Eggs::EggInfo& egg)
     availableContainer->SetActive(false);
     busyContainer->SetActive(true);
     eggImage->SetSprite(egg.EggSprite());
+    eggImage->SetWidth(WaitingScale * float(config.DuelsWidth));
+    eggImage->SetHeight(WaitingScale * float(config.DuelsHeight));
     raritySignText->SetText(NameOf(config.Rarity).substr(0, 1));
     raritySignText->SetColor(ServiceLocator::Get<SpritesService>().GetRarityColor(config.Rarity));
     equipCost->SetCurrency(Items::ItemType::Mana, config.ManaRequire, 2);

@@ -79,11 +79,12 @@ void DuelsScreenView::Build()
             .At(Anchor::Top, {0, 806})
             .Bind(versusBadge)
             .With(kit::Heading("VS").FontSize(54).At(Anchor::Center)));
+    // On the river, over the versus badge, clear of both boards' squares.
     Add(Guided(Make<KGShowHideAnimationItem>(Vec2{0, 1200}, 0.35f, Ease::OutBack, Ease::InBack)
-                   .Size(420, 150)
-                   .At(Anchor::Top, {0, 772})
+                   .Size(400, 106)
+                   .At(Anchor::Top, {0, 796})
                    .Bind(startButton)
-                   .With(kit::BuyButton("Start").FontSize(64).Fill().Bind(startButtonFace)),
+                   .With(kit::BuyButton("Start").FontSize(56).Fill().Bind(startButtonFace)),
         {{Tutorials::TutorialId::StartBattle, false, {{2, "."}}}}, true));
 
     // The holder and the controls.
@@ -107,9 +108,16 @@ void DuelsScreenView::Build()
             .Size(214, 138)
             .At(Anchor::TopLeft, {836, 1766})
             .Bind(BoostersTab)
-            .With(kit::MenuButton("Boosters").Fill().Bind(boostersTabButton).Apply([](kit::FaceButton& button) {
-                button.SetFontSize(36);
-            })));
+            .With(kit::MenuButton("Boosters")
+                    .AsColumn(0)
+                    .Fill()
+                    .Bind(boostersTabButton)
+                    .With(kit::Icon("sprites/DamageBooster", 84))
+                    .Apply([](kit::FaceButton& button) {
+                        button.SetFontSize(34);
+                        // The picture above its name.
+                        button.Label().SetSiblingIndex(button.ChildCount() - 1);
+                    })));
     Add(kit::Tray(kit::Heading("Boosters").FontSize(48), kit::Column().Spacing(16).FillWidth().Bind(boosterList))
             .Padding(24)
             .Width(640)
