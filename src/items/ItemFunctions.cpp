@@ -162,7 +162,8 @@ void OpenChests(const ItemState& item)
     const std::vector<ItemState> contents = chests.Open(item.Type, ToInt(item.amount), item.Metadata);
     SignalBus::Get<TriggerHomeRewardsSignal>().Invoke(contents);
     if (item.Type != ItemType::Chest)
-        chests.ClaimChest(contents, GameSprite::FoxChest);
+        // The chest opens as the picture it was bought and shown with.
+        chests.ClaimChest(contents, item.SpriteId());
     UseEach(contents);
 }
 

@@ -1,8 +1,10 @@
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "events/promotions/PromotionsService.h"
 #include "events/store/StoreService.h"
 #include "events/store/StoreSignals.h"
 #include "events/store/view/PurchaseConfirmPopUp.h"
+#include "events/store/view/StoreItemWidget.h"
 #include "framework/time/WorldTimeSignals.h"
 #include "items/ItemsTest.h"
 #include "items/chests/ChestsService.h"
@@ -12,6 +14,7 @@
 #include "ui/home/HomeSignals.h"
 #include "ui/popups/IPopUp.h"
 #include "ui/popups/PopUpService.h"
+#include "ui/sprites/SpritesService.h"
 
 namespace {
 
@@ -221,6 +224,29 @@ TEST_F(StoreTest, AChestPanelReadsMaxOneLevelBeforeTheEndOfItsTable)
         Store().RefreshChestLevelAndXp();
         Play(fmt::format("expect eggChestLevelText/\"{}\"\nexpect eggChestXp/\"{}\"", level, progress));
     }
+}
+
+// A price reads the same on its tile and in its confirmation.
+TEST_F(StoreTest, APriceReadsInWholeUnitsOnItsTileAndInItsConfirmation)
+{
+    const StoreItem deal = Deal("dear", {Item(ItemType::Gems, -1500)}, Item(ItemType::Gold, 20000));
+    auto& tile = game.GetRuntime().Root().Add(Make<Store::StoreItemWidget>());
+    tile.Initialize(deal);
+    Play("expect dear/priceText/\"1500\"\ntap dear/purchaseButton\nuntil PurchaseConfirmPopUp\n"
+         "expect PurchaseConfirmPopUp/\"1500\"\nabsent \"1.5A\"\nexpect PurchaseConfirmPopUp/\"20A\"");
+}
+
+// The egg chest of the store is called one name on its panel and in its contents, and opens as its own picture.
+TEST_F(StoreTest, TheStoresEggChestHasOneNameAndOnePicture)
+{
+    Store().OpenStore();
+    Play("until StoreView\nscroll storeScroll 1100\nwait 0.5\ntap eggChest\nuntil \"Egg Chest\"#2\nabsent \"Royal "
+         "Chest\"");
+    const auto& chest = Get<Chests::ChestsService>().GetLevelChest(Store().Configuration.eggChestId);
+    Play("back\nwait 0.5\ntap x1EggsChestButton\nuntil ChestOpenedPopUp 8");
+    const auto& picture =
+        dynamic_cast<const Image&>(*game.GetRuntime().Root().Find("ChestOpenedPopUp")->Find("chestSprite"));
+    EXPECT_EQ(picture.GetSprite(), SpritesService::GetSprite(chest.SpriteId));
 }
 
 TEST_F(StoreTest, PromoCodesAreTakenAsTypedAndOncePerPlayer)

@@ -138,6 +138,12 @@ void KGRewardView::SetCurrentWithCustomText(const std::optional<ItemState>& item
     SetCustomText(customText);
 }
 
+void KGRewardView::SetPrice(const ItemState& price)
+{
+    // A spent amount is negative, and the shared format shows a negative amount as its whole magnitude.
+    SetCurrentWithCustomText(price, KGFormatUtils::FormatCurrency(-std::abs(price.amount)));
+}
+
 void KGRewardView::SetCustomText(std::string_view customText)
 {
     text->SetText(customText);

@@ -39,6 +39,9 @@ public:
     // No item hides the view. A single chest shows no amount.
     void SetCurrency(const std::optional<Items::ItemState>& item, int maxDigitsAfterDecimal);
     void SetCurrentWithCustomText(const std::optional<Items::ItemState>& item, std::string_view customText);
+    // What a purchase takes, in whole units ("1500", never "1.5A"), whatever the sign it is kept with: the one form of
+    // a price on a tile and in its confirmation.
+    void SetPrice(const Items::ItemState& price);
 
     void SetCustomText(std::string_view customText);
     void SetTextColor(Color color);

@@ -33,7 +33,7 @@ void PurchaseConfirmPopUp::Initialize(const PurchaseConfirmPopUpArgs& args)
 {
     _args = args;
     _rewardView->SetCurrency(args.Reward, 2);
-    _priceView->SetCurrency(args.Price, 2);
+    _priceView->SetPrice(args.Price);
     _priceView->RemoveTooltip();
     _confirmButton->SetInteractable(args.Price.ItCanBeUse());
     _description->SetText(DescriptionOf(args.Reward.Type));

@@ -103,7 +103,7 @@ void StoreItemWidget::ShowPrice()
         const Items::ItemState& price = _storeItem.price.front();
         purchaseButton->SetLabel({});
         priceText->SetActive(true);
-        priceText->SetCurrentWithCustomText(price, fmt::format("{:.0f}", std::abs(price.amount)));
+        priceText->SetPrice(price);
     }
 }
 

@@ -23,13 +23,14 @@ void StoreView::Build()
 
     auto seasonTitle = kit::Row(kit::Heading("Season Pass").FontSize(52), kit::Chip().Bind(_passSeasonNumber));
     auto offers = kit::Column(seasonTitle, Make<StoreItemWidget>(true).Bind(_seasonPassPackage)).FillWidth();
-    auto chests = kit::Row(ChestPanelView("Egg Chest", {eggChest, eggChestLevelText, eggChestXp, eggChestXpSlider},
-                               OfferOf(ChestButton::X1Eggs), OfferOf(ChestButton::X10Eggs)),
-        ChestPanelView("Gear Chest",
-            {equipmentChest, equipmentChestLevelText, equipmentChestXp, equipmentChestXpSlider},
-            OfferOf(ChestButton::X1Equipment), OfferOf(ChestButton::X10Equipment)))
-                      .Spacing(16)
-                      .FillWidth();
+    auto chests =
+        kit::Row(ChestPanelView(std::string(EggChestName), {eggChest, eggChestLevelText, eggChestXp, eggChestXpSlider},
+                     OfferOf(ChestButton::X1Eggs), OfferOf(ChestButton::X10Eggs)),
+            ChestPanelView(std::string(GearChestName),
+                {equipmentChest, equipmentChestLevelText, equipmentChestXp, equipmentChestXpSlider},
+                OfferOf(ChestButton::X1Equipment), OfferOf(ChestButton::X10Equipment)))
+            .Spacing(16)
+            .FillWidth();
 
     auto list = kit::Column(offers, Section("Daily Deals", _dailyPacksContent),
         kit::Column(kit::Divider(kit::Heading("Chests"), kit::Lilac), chests).FillWidth(),
@@ -120,8 +121,11 @@ void StoreView::ShowChestLevel(bool isEggChest, const ChestLevelState& state)
     const ChestPanel panel = isEggChest
         ? ChestPanel{eggChest, eggChestLevelText, eggChestXp, eggChestXpSlider}
         : ChestPanel{equipmentChest, equipmentChestLevelText, equipmentChestXp, equipmentChestXpSlider};
-    panel.picture->SetCurrency(
-        Items::ItemState::CreateItem(Items::ItemType::LevelChest, 1).AddMetadata({{"id", state.chestId}}), 2);
+    // The chest is called in its panel what the panel calls it, so that its contents read the same name.
+    Items::ItemState chest =
+        Items::ItemState::CreateItem(Items::ItemType::LevelChest, 1).AddMetadata({{"id", state.chestId}});
+    chest.name = std::string(isEggChest ? EggChestName : GearChestName);
+    panel.picture->SetCurrency(chest, 2);
     panel.level->SetText(fmt::format("Lv. {}", state.level));
     panel.xp->SetText(state.xpText);
     panel.bar->SetValue(state.fill);

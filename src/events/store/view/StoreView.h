@@ -28,6 +28,8 @@ struct ChestLevelState {
 class StoreView : public Node {
 public:
     enum class ChestButton { X1Eggs, X10Eggs, X1Equipment, X10Equipment };
+    static constexpr std::string_view EggChestName = "Egg Chest";
+    static constexpr std::string_view GearChestName = "Gear Chest";
 
     // Empties the sections of tiles and scrolls to the top.
     void Clear();
