@@ -12,6 +12,7 @@
 #include "progression/equipment/EquipmentsNamespace.h"
 #include "progression/vip/VIPNamespace.h"
 #include "ui/home/HomeSignals.h"
+#include "ui/kit/Buttons.h"
 #include "ui/popups/IPopUp.h"
 #include "ui/popups/PopUpService.h"
 #include "ui/sprites/SpritesService.h"
@@ -226,13 +227,18 @@ TEST_F(StoreTest, AChestPanelReadsMaxOneLevelBeforeTheEndOfItsTable)
     }
 }
 
-// A price reads the same on its tile and in its confirmation.
+// A price reads the same on its tile and in its confirmation, and its button is grey while it can't be paid.
 TEST_F(StoreTest, APriceReadsInWholeUnitsOnItsTileAndInItsConfirmation)
 {
     const StoreItem deal = Deal("dear", {Item(ItemType::Gems, -1500)}, Item(ItemType::Gold, 20000));
     auto& tile = game.GetRuntime().Root().Add(Make<Store::StoreItemWidget>());
     tile.Initialize(deal);
-    Play("expect dear/priceText/\"1500\"\ntap dear/purchaseButton\nuntil PurchaseConfirmPopUp\n"
+    Play("wait 0.1\nexpect dear/priceText/\"1500\"");
+    const auto& button = dynamic_cast<const kit::FaceButton&>(*tile.Find("purchaseButton"));
+    EXPECT_EQ(button.GetPalette().face, kit::Palettes::Disabled.face) << "50 gems don't pay 1500";
+    Play("set /CoreCurrencyNamespace/Gems 1500\nwait 0.1");
+    EXPECT_EQ(button.GetPalette().face, kit::Palettes::Buy.face);
+    Play("tap dear/purchaseButton\nuntil PurchaseConfirmPopUp\n"
          "expect PurchaseConfirmPopUp/\"1500\"\nabsent \"1.5A\"\nexpect PurchaseConfirmPopUp/\"20A\"");
 }
 

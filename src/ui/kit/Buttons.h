@@ -17,6 +17,7 @@ public:
     Text& Label() const { return *label; }
     void SetFontSize(float size);
     void SetPalette(Palette palette) { _palette = palette; }
+    const Palette& GetPalette() const { return _palette; }
 
 protected:
     float MeasureWidth() override;

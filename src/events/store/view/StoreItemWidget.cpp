@@ -8,6 +8,7 @@
 #include "ui/kit/Kit.h"
 #include "ui/notifications/NotificationService.h"
 #include "ui/popups/PopUpService.h"
+#include "ui/rewards/AffordableLook.h"
 #include "ui/rewards/KGRewardView.h"
 
 #include <algorithm>
@@ -104,6 +105,7 @@ void StoreItemWidget::ShowPrice()
         purchaseButton->SetLabel({});
         priceText->SetActive(true);
         priceText->SetPrice(price);
+        FollowAffordability(*purchaseButton, price);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "ui/buttons/ButtonWrapper.h"
 #include "ui/counters/Counters.h"
 #include "ui/kit/Kit.h"
+#include "ui/rewards/AffordableLook.h"
 #include "ui/rewards/KGRewardView.h"
 
 namespace Store {
@@ -136,6 +137,7 @@ void StoreView::OfferChests(ChestButton button, const Items::ItemState& cost, st
     const ChestOffer offer = OfferOf(button);
     offer.cost->SetCurrency(cost, 2);
     offer.button->SetOnClick(std::move(purchase));
+    FollowAffordability(*offer.button, cost);
 }
 
 } // namespace Store
