@@ -53,6 +53,24 @@ TEST_F(BadgeServiceTest, ColumnsAreSortedByPriorityAndOverflowIntoTheMenu)
     EXPECT_EQ(Order("menuBadges"), "e");
 }
 
+// What a column shows depends on which badges there are, not on the order in which their features registered them:
+// a badge that comes late and ranks higher takes the place of the lowest, which goes into the menu.
+TEST_F(BadgeServiceTest, AColumnKeepsItsHighestBadgesWhateverOrderTheyCameIn)
+{
+    for (const auto& [id, priority] :
+        std::vector<std::pair<char, int>>{{'e', 1}, {'d', 2}, {'b', 8}, {'c', 5}, {'a', 9}})
+        Register(Data(id, BadgeLocation::LobbyLeft, priority));
+    EXPECT_EQ(Order("leftBadges"), "abcd");
+    EXPECT_EQ(Order("menuBadges"), "e");
+
+    Register(Data('x', BadgeLocation::LobbyLeft, 7));
+    EXPECT_EQ(Order("leftBadges"), "abxc");
+    EXPECT_EQ(Order("menuBadges"), "de");
+    Badges().UnRegisterBadge("a");
+    EXPECT_EQ(Order("leftBadges"), "bxcd") << "a place that opens up takes the best of the menu";
+    EXPECT_EQ(Order("menuBadges"), "e");
+}
+
 TEST_F(BadgeServiceTest, TheMenuGrowsDownwardsByRowsOfSix)
 {
     for (const char id : std::string("abcdef"))

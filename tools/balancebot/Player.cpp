@@ -370,8 +370,17 @@ void Player::Visit(double budgetSeconds)
 
 void Player::ClaimFromBadge(std::string_view badge, std::initializer_list<std::string_view> buttons)
 {
-    if (OverBudget() || !Sees(fmt::format("{}/redDot", badge)) || !TryTap(badge))
+    if (OverBudget())
         return;
+    // A badge that ranks below its column's others waits behind the "More" button, which closes it again.
+    const bool inMenu = !CanTap(badge) && TryTap("featureIconsMenuButton");
+    if (inMenu)
+        _game.Pass(0.5);
+    if (!Sees(fmt::format("{}/redDot", badge)) || !TryTap(badge)) {
+        if (inMenu)
+            TryTap("featureIconsMenuButton");
+        return;
+    }
     Note(fmt::format("claims at {}", badge));
     _game.Pass(1);
     for (const std::string_view button : buttons)

@@ -27,7 +27,8 @@ void BadgeService::RegisterBadge(BadgeSlot& badge, const KGBadgeData& data, std:
 
     if (!badge.Value && data.IsDynamic) {
         badge.Value = _view->CreateBadge(data.Location);
-        if (badge.Value && type != Items::ItemType::Unknown && !_view->IsInMenu(*badge.Value))
+        // A badge of a column may wait in the menu while higher ones fill it: the target counts while it is seen.
+        if (badge.Value && type != Items::ItemType::Unknown && data.Location != BadgeLocation::Menu)
             badge.Value->AddComponent<RewardTarget>(type);
     }
     if (!badge.Value) {

@@ -3,7 +3,9 @@
 #include "ui/badges/view/KGBadgeView.h"
 #include "ui/kit/Kit.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <tuple>
 
 namespace KGInfrastructure {
 namespace {
@@ -76,13 +78,18 @@ KGBadgeView* BadgesView::CreateBadge(BadgeLocation location)
 {
     if (Node* column = Manager(location).GetAvailableContainer(); column && location != BadgeLocation::Menu)
         return &column->Add(Make<KGBadgeView>());
-    if (Node* menu = _menu.GetAvailableContainer())
-        return &menu->Add(Make<KGBadgeView>().Height(MenuRowHeight).Align(Anchor::Top));
+    if (Node* menu = _menu.GetAvailableContainer()) {
+        auto& badge = menu->Add(Make<KGBadgeView>());
+        FitBadge(badge, true);
+        return &badge;
+    }
     return nullptr;
 }
 
 void BadgesView::Arrange()
 {
+    for (const BadgeLocation location : {BadgeLocation::LobbyLeft, BadgeLocation::LobbyRight})
+        KeepTheHighest(location);
     for (const BadgeContainerManager* location : {&_menu, &_lobbyLeft, &_lobbyRight})
         location->SortByPriority();
 
@@ -91,6 +98,37 @@ void BadgesView::Arrange()
     leftBadges->SetPosition({0, menuIsEmpty ? -MenuButtonHeight - Gap : 0});
     if (menuIsEmpty)
         SetMenuOpen(false);
+}
+
+// A column shows its highest badges, and the menu the rest: the home screen looks the same at every start, whatever
+// order the features registered their badges in. Equal priorities go by their ids.
+void BadgesView::KeepTheHighest(BadgeLocation location)
+{
+    Node& column = *Manager(location).containers.front().Container;
+    const std::size_t capacity = Manager(location).containers.front().Max;
+    std::vector<KGBadgeView*> badges;
+    for (const Node* parent : {&column, static_cast<Node*>(menuBadges.Get())})
+        for (Node* child : parent->Children())
+            if (auto* badge = dynamic_cast<KGBadgeView*>(child);
+                badge && badge->IsActive() && badge->Data && badge->Data->Location == location)
+                badges.push_back(badge);
+    std::ranges::sort(badges, [](const KGBadgeView* a, const KGBadgeView* b) {
+        return std::tuple(-a->Data->Priority, a->Data->EventId) < std::tuple(-b->Data->Priority, b->Data->EventId);
+    });
+    for (std::size_t i = 0; i < badges.size(); ++i) {
+        KGBadgeView& badge = *badges[i];
+        const bool shown = i < capacity;
+        if (badge.Parent() == (shown ? &column : menuBadges.Get()))
+            continue;
+        badge.SetParent(shown ? column : *menuBadges);
+        FitBadge(badge, !shown);
+    }
+}
+
+void BadgesView::FitBadge(KGBadgeView& badge, bool inMenu)
+{
+    badge.SetHeight(inMenu ? Extent(MenuRowHeight) : Extent::Fit());
+    badge.EditFlow().alignment = inMenu ? Anchor::Top : Flow{}.alignment;
 }
 
 void BadgesView::Clear()

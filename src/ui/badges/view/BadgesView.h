@@ -41,6 +41,8 @@ private:
     Element<Node> MenuButton();
     Element<Node> Menu();
     BadgeContainerManager& Manager(BadgeLocation location);
+    void KeepTheHighest(BadgeLocation location);
+    static void FitBadge(KGBadgeView& badge, bool inMenu);
 
     BadgeContainerManager _menu;
     BadgeContainerManager _lobbyLeft;
