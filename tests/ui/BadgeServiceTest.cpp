@@ -117,6 +117,21 @@ TEST_F(BadgeServiceTest, ALockedBadgeOnlyTellsWhatUnlocksIt)
     Play("gone aBadge/counterText 1");
 }
 
+// A countdown to a feature that can't be entered yet tells nothing: the locked badge shows its name and its condition,
+// and the countdown once it is open.
+TEST_F(BadgeServiceTest, ALockedBadgeWithATimerShowsItsConditionInstead)
+{
+    KGBadgeData data = Data('a', BadgeLocation::LobbyRight);
+    data.Title = "Rankings";
+    data.ShouldDisplayTimer = true;
+    data.Condition = KGCondition{KGConditionType::MinimumLevel, 10};
+    const Ref<KGBadgeView> badge = Register(data);
+    badge->UpdateTimer("3D 11H");
+    Play("wait 0.1\nexpect aBadge/\"Rankings\"\nexpect aBadge/conditionText/\"Level 10\"\nabsent aBadge/\"3D 11H\"");
+    badge->Data->Condition->valueRequire = 1;
+    Play("wait 0.1\nexpect aBadge/timerText/\"3D 11H\"\nabsent aBadge/conditionText");
+}
+
 TEST_F(BadgeServiceTest, TheFirstRegistrationOfAnIdOutlivesADuplicate)
 {
     const Ref<KGBadgeView> first = Register(Data('a', BadgeLocation::LobbyLeft));

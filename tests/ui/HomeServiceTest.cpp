@@ -78,8 +78,8 @@ TEST_F(HomeServiceTest, ALockedTabSaysWhatOpensItAndHidesItsRedDot)
     HomeTab& tab = dynamic_cast<HomeView&>(Find("HomeView")).Tab(HomeMode::Stage);
     tab.LockUntil(levelThree);
     tab.RedDot().SetActive(true);
-    Play("until StageTab/\"Level 3\" 1\nabsent StageTab/redDot");
-    Play("set /LevelNamespace/Level 3\nuntil StageTab/\"Stage\" 1\nabsent StageTab/lock");
+    Play("until StageTab/lock/\"Level 3\" 1\nexpect StageTab/label/\"Stage\"\nabsent StageTab/redDot");
+    Play("set /LevelNamespace/Level 3\ngone StageTab/lock 1\nexpect StageTab/\"Stage\"");
 }
 
 TEST_F(HomeServiceTest, RewardsWaitForPopUpsAndThenFlyOneAfterAnother)

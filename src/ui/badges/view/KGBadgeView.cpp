@@ -77,8 +77,8 @@ bool KGBadgeView::Refresh()
         return false;
 
     const bool unlocked = IsConditionMet(Data->Condition);
-    // A feature may start and stop its timer while the badge stands.
-    timerText->SetActive(Data->ShouldDisplayTimer);
+    // A feature may start and stop its timer while the badge stands. A locked badge says what opens it instead.
+    timerText->SetActive(Data->ShouldDisplayTimer && unlocked);
     UpdateCounterAppearance(unlocked);
     SetLocked(!unlocked);
     const bool red = unlocked && _redIndicationPredicate && _redIndicationPredicate();
@@ -100,8 +100,11 @@ void KGBadgeView::SetLocked(bool locked)
     background->SetStyle(TileStyle(locked ? LockedGrey : _backgroundColor));
     icon->SetColor(locked ? LockedSilhouette : White);
 
-    // There is room for one caption, and the timer has the first claim to it.
-    conditionText->SetActive(locked && !Data->ShouldDisplayTimer);
+    // There is room for one caption: the condition while the badge is locked (a countdown to a feature that the
+    // player can't enter yet tells nothing), and the feature's timer once it is open.
+    if (locked)
+        timerText->SetActive(false);
+    conditionText->SetActive(locked);
     if (conditionText->IsActive())
         conditionText->SetText(KGConditionExtensions::Description(Data->Condition));
 }

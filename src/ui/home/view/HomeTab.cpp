@@ -22,7 +22,8 @@ HomeTab::HomeTab(std::string title, std::string_view iconName, bool isMain) : _t
     SetHeight(isMain ? 218 : 160);
 
     Add(kit::Icon(iconName, isMain ? 144 : 108).At(Anchor::Top, {0, -4}).Pivot(Anchor::Bottom).Bind(icon));
-    Add(kit::Icon("ui/lock", 68).At(Anchor::Top, {40, 34}).Hidden().Bind(lock));
+    // A locked tab keeps its name, and says on a tag over its picture what opens it.
+    Add(kit::Chip("", kit::Night).FontSize(30).At(Anchor::Top, {0, 30}).Hidden().Bind(lock));
     Add(kit::Label(_title).FontSize(isMain ? 48 : 34).At(Anchor::Bottom, {0, isMain ? -22.0f : -12.0f}).Bind(label));
     Add(Make().Cover().Bind(notices).With(kit::RedDot().At(Anchor::TopRight, {-6, -8}).Hidden().Bind(redDot)));
 }
@@ -42,7 +43,8 @@ void HomeTab::Update()
     notices->SetActive(!_locked);
     icon->SetGrey(_locked);
     icon->SetAlpha(_locked ? 0.55f : 1);
-    label->SetText(_locked ? KGConditionExtensions::Description(*_condition) : _title);
+    if (_locked)
+        lock->SetText(KGConditionExtensions::Description(*_condition));
 }
 
 void HomeTab::Draw(Painter& painter, Rect bounds)

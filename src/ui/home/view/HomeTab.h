@@ -33,7 +33,7 @@ private:
     bool _locked = false;
     BOUND(Image, icon);
     BOUND(Text, label);
-    BOUND(Node, lock);
+    BOUND(Text, lock);
     BOUND(Node, notices);
     BOUND(Node, redDot);
 };
