@@ -46,6 +46,12 @@ void DuelsScreenView::Build()
 {
     Add(kit::Backdrop("scenery/duel-meadow").Bind(background));
 
+    // The versus badge on the river, under the boards: the heads of the front row stand over it.
+    Add(Make<Box>(kit::Raised(kit::Palettes::Danger, kit::Radius::Round))
+            .Size(124, 84)
+            .At(Anchor::Top, {0, 806})
+            .Bind(versusBadge)
+            .With(kit::Heading("VS").FontSize(54).At(Anchor::Center)));
     // The boards, with the river between them.
     Add(Placed(Make<DuelBoardView>(true).Size(956, 622).Named("enemyBoard").Bind(enemyBoard), 62, 180));
     Add(Guided(Placed(Make<DuelBoardView>(false).Size(956, 622).Named("playerBoard").Bind(playerBoard), 62, 894),
@@ -74,11 +80,6 @@ void DuelsScreenView::Build()
                    .With(kit::Label("x1").At(Anchor::Bottom, {0, -6}).Bind(battleSpeedText)),
         928, 24));
 
-    Add(Make<Box>(kit::Raised(kit::Palettes::Danger, kit::Radius::Round))
-            .Size(124, 84)
-            .At(Anchor::Top, {0, 806})
-            .Bind(versusBadge)
-            .With(kit::Heading("VS").FontSize(54).At(Anchor::Center)));
     // On the river, over the versus badge, clear of both boards' squares.
     Add(Guided(Make<KGShowHideAnimationItem>(Vec2{0, 1200}, 0.35f, Ease::OutBack, Ease::InBack)
                    .Size(400, 106)
