@@ -18,9 +18,10 @@ constexpr kit::Palette PlayerSlot{Color::Hex(0xFBEBBE), Color::Hex(0xD3B68C)};
 
 Vec2 SlotPosition(std::size_t i)
 {
-    const auto row = float(i / DuelBoardView::Columns);
-    const auto col = float(i % DuelBoardView::Columns);
-    return FirstSlot + Vec2{col * (DuelBoardSlotView::Width + Gap), row * (DuelBoardSlotView::Height + Gap)};
+    const std::size_t row = i / DuelBoardView::Columns;
+    const std::size_t col = i % DuelBoardView::Columns;
+    return FirstSlot +
+        Vec2{float(col) * (DuelBoardSlotView::Width + Gap), float(row) * (DuelBoardSlotView::Height + Gap)};
 }
 
 } // namespace
