@@ -77,8 +77,8 @@ bool KGBadgeView::Refresh()
         return false;
 
     const bool unlocked = IsConditionMet(Data->Condition);
-    // A feature may start and stop its timer while the badge stands. A locked badge says what opens it instead.
-    timerText->SetActive(Data->ShouldDisplayTimer && unlocked);
+    // A feature may start and stop its timer while the badge stands.
+    timerText->SetActive(Data->ShouldDisplayTimer);
     UpdateCounterAppearance(unlocked);
     SetLocked(!unlocked);
     const bool red = unlocked && _redIndicationPredicate && _redIndicationPredicate();
@@ -101,10 +101,13 @@ void KGBadgeView::SetLocked(bool locked)
     icon->SetColor(locked ? LockedSilhouette : White);
 
     // There is room for one caption: the condition while the badge is locked (a countdown to a feature that the
-    // player can't enter yet tells nothing), and the feature's timer once it is open.
-    if (locked)
+    // player can't enter yet tells nothing), and the feature's timer once it is open. A wait that only time ends (the
+    // treasure hunt's cooldown) keeps its countdown, which is what opens it.
+    const bool timeOpensIt =
+        Data->Condition && Data->Condition->type == KGConditionType::TreasureHuntActivation && Data->ShouldDisplayTimer;
+    if (locked && !timeOpensIt)
         timerText->SetActive(false);
-    conditionText->SetActive(locked);
+    conditionText->SetActive(locked && !timeOpensIt);
     if (conditionText->IsActive())
         conditionText->SetText(KGConditionExtensions::Description(Data->Condition));
 }
