@@ -179,10 +179,13 @@ Task<> DuelsService::DeactivateDuel(bool win, std::string source)
 
     Items::RewardsReceivedPopUpViewArgs args;
     if (mode != DuelMode::WorldBoss) {
-        // The kills' gold is granted again in the list, which shows all that the duel earned.
-        const double gold = std::max(1.0, _data->totalCollectdGold);
-        if (_grantedKillGold > 0)
-            args.SettledWithGrant.push_back(ItemState::CreateItem(ItemType::Gold, -_grantedKillGold));
+        // The kills' gold is granted again in the list, which shows all that the duel earned. A duel without any
+        // shows its token gold, which is taken back as well: it nets nothing.
+        const bool collected = _data->totalCollectdGold > 0;
+        const double gold = collected ? _data->totalCollectdGold : 1.0;
+        const double takenBack = collected ? _grantedKillGold : gold;
+        if (takenBack > 0)
+            args.SettledWithGrant.push_back(ItemState::CreateItem(ItemType::Gold, -takenBack));
         rewards.push_back(ItemState::CreateItem(ItemType::Gold, gold));
     }
     if (_data->totalCollectdExp > 0)

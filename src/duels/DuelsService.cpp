@@ -101,9 +101,9 @@ void DuelsService::Deinitialize()
 // --- Entry
 
 void DuelsService::EnterDuels(DuelMode mode, std::optional<DuelOwnerData> enemyOwnerData,
-    std::vector<Eggs::EggInfo> enemyEggs, double bossDamageDecrease)
+    std::vector<Eggs::EggInfo> enemyEggs, double bossDamageDecrease, std::vector<ItemState> paid)
 {
-    EnterDuelsAsync(mode, enemyOwnerData, std::move(enemyEggs), bossDamageDecrease).Forget();
+    EnterDuelsAsync(mode, enemyOwnerData, std::move(enemyEggs), bossDamageDecrease, std::move(paid)).Forget();
 }
 
 int DuelsService::EntryCost(DuelMode mode) const
@@ -116,17 +116,24 @@ int DuelsService::EntryCost(DuelMode mode) const
 }
 
 Task<> DuelsService::EnterDuelsAsync(DuelMode mode, std::optional<DuelOwnerData> enemyOwnerData,
-    std::vector<Eggs::EggInfo> enemyEggs, double bossDamageDecrease)
+    std::vector<Eggs::EggInfo> enemyEggs, double bossDamageDecrease, std::vector<ItemState> paid)
 {
-    if (!_isAvailable || !Player())
+    if (!Player())
         co_return;
+    // What the caller paid comes back from any entry that does not become a duel.
+    const auto giveBack = [&paid] {
+        for (const ItemState& price : std::exchange(paid, {}))
+            ItemState::CreateItem(price.Type, -price.amount).Use();
+    };
+    if (!_isAvailable)
+        co_return giveBack();
     FinishTutorial(Tutorials::TutorialId::NewPlayer);
     KGBlinkingAnimation::ResetAll();
 
     const int cost = EntryCost(mode);
     if (Player()->GetNamespace<Energy::EnergyNamespace>().Energy() < cost) {
         _notificationService->NotifyMessage({"Not enough energy to start duel!", ToastColor::Failure});
-        co_return;
+        co_return giveBack();
     }
     switch (mode) {
     case DuelMode::PVE: SignalBus::Get<DuelEnteredSignal>().Invoke(); break;
@@ -154,9 +161,10 @@ Task<> DuelsService::EnterDuelsAsync(DuelMode mode, std::optional<DuelOwnerData>
     } catch (const OperationCanceled&) {
         throw;
     } catch (...) {
-        // Nothing of a failed entry stays: the energy comes back and the player is home again.
+        // Nothing of a failed entry stays: the energy and the ticket come back and the player is home again.
         if (spent)
             ItemState::CreateItem(ItemType::Energy, cost).Use();
+        giveBack();
         _isAvailable = true;
         QuitDuels();
         ReportFailure("The duel could not be entered", std::current_exception());

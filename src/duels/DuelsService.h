@@ -51,9 +51,11 @@ public:
     void Initialize() override;
     void Deinitialize() override;
 
-    // Starts an entry and returns at once. Without enemy data the stage ladder decides the enemy.
+    // Starts an entry and returns at once. Without enemy data the stage ladder decides the enemy. `paid` is what the
+    // caller spent on the entry, such as a ticket (negative amounts): an entry that fails gives it back.
     void EnterDuels(DuelMode mode, std::optional<DuelOwnerData> enemyOwnerData = {},
-        std::vector<Eggs::EggInfo> enemyEggs = {}, double bossDamageDecrease = 0);
+        std::vector<Eggs::EggInfo> enemyEggs = {}, double bossDamageDecrease = 0,
+        std::vector<Items::ItemState> paid = {});
 
     // The battle speed while a duel is active, and otherwise 1.
     Decimal DuelSpeed() const;
@@ -86,7 +88,7 @@ private:
     friend class DuelsTestAccess;
 
     Task<> EnterDuelsAsync(DuelMode mode, std::optional<DuelOwnerData> enemyOwnerData,
-        std::vector<Eggs::EggInfo> enemyEggs, double bossDamageDecrease);
+        std::vector<Eggs::EggInfo> enemyEggs, double bossDamageDecrease, std::vector<Items::ItemState> paid);
     void SetUpDuel(DuelMode mode, std::optional<DuelOwnerData> enemyOwnerData, std::vector<Eggs::EggInfo> enemyEggs,
         double bossDamageDecrease);
     std::vector<Eggs::EggInfo> PlayerEggs() const;

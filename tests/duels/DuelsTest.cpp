@@ -10,6 +10,7 @@
 #include "items/eggs/CollectionService.h"
 #include "playtest/Hand.h"
 #include "playtest/Sight.h"
+#include "progression/statistics/StatisticsNamespace.h"
 #include "skills/SkillSignals.h"
 #include "social/worldboss/WorldBossService.h"
 #include "ui/kit/Theme.h"
@@ -162,11 +163,39 @@ set /DuelsNamespace/Progression/Progress 6)");
     EXPECT_DOUBLE_EQ(Held(ItemType::Gold), 100 + shown);
 }
 
-TEST_F(DuelsTest, ALostDuelWithoutKillsStillPaysTheTokenGold)
+TEST_F(DuelsTest, ALostDuelWithoutKillsShowsTheTokenGoldAndNetsNothing)
 {
+    for (const double held : {100.0, 0.0}) {
+        Play(fmt::format("set /CoreCurrencyNamespace/Gold {}", held));
+        Fight();
+        Play("tap pauseButton\ntap quitButton\nuntil \"DEFEAT\" 5\nuntil RewardsReceivedPopUpView/\"1\" 5\n"
+             "tap RewardsReceivedPopUpView/closeButton\ngone RewardsReceivedPopUpView 5");
+        EXPECT_DOUBLE_EQ(Held(ItemType::Gold), held);
+    }
+}
+
+TEST_F(DuelsTest, TheProfileCountsTheGoldOfADuelOnce)
+{
+    Play(R"(set /WorkshopNamespace/State {"Attack": 300, "Health": 300}
+set /DuelsNamespace/Progression/Progress 6)");
+    const auto earned = [] { return Player().GetNamespace<Statistics::StatisticsNamespace>().TotalGoldCollected(); };
+    const double before = earned();
     Fight();
-    Play("tap pauseButton\ntap quitButton\nuntil \"DEFEAT\" 5\ntap RewardsReceivedPopUpView/closeButton");
-    EXPECT_DOUBLE_EQ(Held(ItemType::Gold), 101);
+    Play("until \"VICTORY\" 20\ntap RewardsReceivedPopUpView/closeButton\ngone RewardsReceivedPopUpView 5");
+    EXPECT_GT(Held(ItemType::Gold), 100);
+    EXPECT_NEAR(earned() - before, Held(ItemType::Gold) - 100, 1e-9);
+}
+
+TEST_F(DuelsTest, AFailedWorldBossEntryGivesTheTicketBack)
+{
+    const auto tickets = [] { return Player().GetNamespace<WorldBoss::WorldBossNamespace>().WorldBossTickets; };
+    const int before = tickets();
+    ASSERT_GT(before, 0);
+    Play("allow-errors\nset /CollectionNamespace/EggSlots []\nset /CollectionNamespace/Eggs {}");
+    Get<WorldBoss::WorldBossService>().EnterWorldBoss().Forget();
+    Play("wait 3\nuntil enterButton 5");
+    EXPECT_EQ(tickets(), before);
+    EXPECT_EQ(Duels().Duel(), nullptr);
 }
 
 TEST_F(DuelsTest, BoostersAreTakenFromStockThenPaidInGemsAndRestForTheirCooldown)

@@ -1,6 +1,7 @@
 #include "items/view/RewardsReceivedPopUpView.h"
 
 #include "framework/utils/ListExtensions.h"
+#include "items/ItemsSignals.h"
 #include "items/view/Confetti.h"
 #include "items/view/RewardScreenContentView.h"
 #include "items/view/SquareItemRewardWidget.h"
@@ -64,8 +65,15 @@ void RewardsReceivedPopUpView::Initialize(const RewardsReceivedPopUpViewArgs& ar
         ServiceLocator::Get<PopUpService>().Open<RewardsReceivedPopUpView>(
             RewardsReceivedPopUpViewArgs{args.Title, std::move(waiting), args.ContextType});
     SignalBus::Get<TriggerHomeRewardsSignal>().Invoke(page);
-    UseEach(args.SettledWithGrant);
+    // The grant comes first, so that the settlement always finds what it takes back.
     UseEach(page);
+    for (const ItemState& settled : args.SettledWithGrant)
+        Guarded("Reward error", [taken = settled.Clone()] {
+            if (!taken.ItCanBeUse())
+                return;
+            taken.Use();
+            SignalBus::Get<RewardSettledSignal>().Invoke(taken);
+        });
 }
 
 // The panel has its full size from the start, so that nothing shifts as the squares arrive.

@@ -4,11 +4,14 @@
 #include "duels/DuelsSignals.h"
 #include "items/ItemsSignals.h"
 
+#include <algorithm>
+
 namespace Statistics {
 
 void StatisticsService::Initialize()
 {
     Subscribe<Items::ItemUsedSignal>(&StatisticsService::OnRewardsReceived);
+    Subscribe<Items::RewardSettledSignal>(&StatisticsService::OnRewardSettled);
     Subscribe<Duels::DuelCompletedSignal>(&StatisticsService::OnDuelCompleted);
     Subscribe<Duels::EnemyEggDiedSignal>(&StatisticsService::OnEnemyEggDied);
 }
@@ -17,6 +20,13 @@ void StatisticsService::OnRewardsReceived(const Items::ItemState& item)
 {
     if (Player() && item.Type == Items::ItemType::Gold && item.amount > 0)
         Data().SetTotalGoldCollected(Data().TotalGoldCollected() + item.amount);
+}
+
+// Gold paid out ahead of a rewards list and taken back to be granted again in it was counted when it was paid.
+void StatisticsService::OnRewardSettled(const Items::ItemState& item)
+{
+    if (Player() && item.Type == Items::ItemType::Gold && item.amount < 0)
+        Data().SetTotalGoldCollected(std::max(0.0, Data().TotalGoldCollected() + item.amount));
 }
 
 void StatisticsService::OnDuelCompleted(const Duels::DuelCompletedPayload& payload)

@@ -24,6 +24,8 @@ public:
 
     // Only gold that the player receives counts.
     void OnRewardsReceived(const Items::ItemState& item);
+    // And gold taken back to be granted again counts no more.
+    void OnRewardSettled(const Items::ItemState& item);
 
     // A won arena duel is a victory.
     void OnDuelCompleted(const Duels::DuelCompletedPayload& payload);

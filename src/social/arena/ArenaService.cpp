@@ -203,7 +203,8 @@ void ArenaService::MatchBattle()
         const auto& sorted = ServiceLocator::Get<Eggs::CollectionService>().Configuration.sortedEggsByRarity;
         eggs.emplace_back(sorted.empty() ? 1 : sorted.front().Id);
     }
-    ServiceLocator::Get<Duels::DuelsService>().EnterDuels(Duels::DuelMode::PVP, opponent->ownerData, eggs, 0);
+    ServiceLocator::Get<Duels::DuelsService>().EnterDuels(Duels::DuelMode::PVP, opponent->ownerData, eggs, 0,
+        {_currentBattlePrice.Clone()});
 }
 
 void ArenaService::MoveToCurrentPlayer()

@@ -95,10 +95,11 @@ Task<> WorldBossService::EnterWorldBoss()
             transition.hide.Duration = 0;
             co_return;
         }
-        Items::ItemState::CreateItem(Items::ItemType::WorldBossTicket, -1).Use();
+        const auto ticket = Items::ItemState::CreateItem(Items::ItemType::WorldBossTicket, -1);
+        ticket.Use();
         SignalBus::Get<WorldBossEnteredSignal>().Invoke();
         ServiceLocator::Get<Duels::DuelsService>().EnterDuels(Duels::DuelMode::WorldBoss, Configuration.EnemyOwnerData,
-            {Configuration.BossData}, double(total));
+            {Configuration.BossData}, double(total), {ticket});
     } catch (const OperationCanceled&) {
         throw;
     } catch (const std::exception& error) {

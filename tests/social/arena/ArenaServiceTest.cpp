@@ -100,6 +100,18 @@ TEST_F(ArenaServiceTest, AFightWithoutAnOpponentCostsNothing)
     EXPECT_EQ(Service().Data().Tickets, tickets - 1) << "the draw found one";
 }
 
+TEST_F(ArenaServiceTest, AnEntryThatFailsGivesTheTicketBack)
+{
+    Service().OpenArena();
+    Play("until ArenaView/currentPlayerTile 10\nwait 1.2");
+    const int tickets = Service().Data().Tickets;
+    ASSERT_GT(tickets, 0);
+    // Without an egg of its own the player can't be put on the board.
+    Play("allow-errors\nset /CollectionNamespace/EggSlots []\nset /CollectionNamespace/Eggs {}\ntap battleButton\nwait "
+         "3");
+    EXPECT_EQ(Service().Data().Tickets, tickets);
+}
+
 TEST_F(ArenaServiceTest, AnArenaThatCannotBeBuiltTakesThePlayerHome)
 {
     Service().Data().Tickets = 0;
