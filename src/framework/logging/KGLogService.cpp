@@ -5,12 +5,16 @@
 #include "platform/Device.h"
 #include "player/diagnostics/CoralogixService.h"
 
+#include <algorithm>
 #include <fstream>
 
 namespace KGInfrastructure {
 namespace {
 
 using Level = Platform::Console::Level;
+
+// Below this length a secret may well be part of other words.
+constexpr std::size_t ShortestBareSecret = 6;
 
 // A file that can't be opened or written says so once and is skipped: the game matters more than its log.
 class LogFile {
@@ -81,6 +85,28 @@ struct KGLogService::Files {
 KGLogService::KGLogService() : _files(std::make_unique<Files>())
 {
     SignalBus::Get<ErrorSignal>().Subscribe(this, &KGLogService::OnErrorReceived);
+    Conceal(Ports().device.Identifier());
+}
+
+void KGLogService::Conceal(std::string_view secret)
+{
+    if (secret.empty())
+        return;
+    std::string written = secret.size() < ShortestBareSecret ? fmt::format("\"{}\"", secret) : std::string(secret);
+    if (std::ranges::find(_secrets, written) == _secrets.end())
+        _secrets.push_back(std::move(written));
+}
+
+std::string KGLogService::Concealed(std::string_view text) const
+{
+    std::string concealed(text);
+    for (const std::string& secret : _secrets) {
+        const std::string_view mask = secret.starts_with('"') ? "\"***\"" : "***";
+        for (std::size_t at = concealed.find(secret); at != std::string::npos;
+            at = concealed.find(secret, at + mask.size()))
+            concealed.replace(at, secret.size(), mask);
+    }
+    return concealed;
 }
 
 KGLogService::~KGLogService() = default;
@@ -91,14 +117,18 @@ void KGLogService::SendLog(KGLogType type, std::string_view className, std::stri
     if (type == KGLogType::Warning || type == KGLogType::Info || !_files)
         return;
 
-    const std::string body = fmt::format("({}::{}) - {}", className, methodName, Abridged(log));
+    const std::string text = Concealed(log);
+    const std::string body = fmt::format("({}::{}) - {}", className, methodName, Abridged(text));
     _files->debug.WriteLine("[Debug] " + body);
     if (type == KGLogType::Network) {
         Ports().console.Write(Level::Network, "[Network] " + body);
         _files->network.WriteLine("[Network] " + body);
     } else if (type == KGLogType::Error) {
         Ports().console.Write(Level::Error, "[Error] " + body);
-        extraPayload["error"] = fmt::format("[Error] {}", log);
+        for (auto& [name, value] : extraPayload)
+            if (value.IsString())
+                value = Concealed(value.AsString());
+        extraPayload["error"] = fmt::format("[Error] {}", text);
         extraPayload["class"] = className;
         extraPayload["method"] = methodName;
         if (auto* remoteLog = ServiceLocator::Find<CoralogixService>())

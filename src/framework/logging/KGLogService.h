@@ -23,6 +23,11 @@ public:
     void SendLog(KGLogType type, std::string_view className, std::string_view methodName, std::string_view log,
         JsonObject extraPayload = {});
 
+    // From now on the text is left out of every line, wherever it stands: it is enough to act as the player. The
+    // device's identifier is from the start. A short one is left out only where it stands alone in quotes, since it
+    // would otherwise take bits of every word with it.
+    void Conceal(std::string_view secret);
+
     // Closes the files. Nothing is logged afterwards.
     void Release();
 
@@ -31,7 +36,10 @@ private:
 
     void OnErrorReceived(const ErrorSignalPayload& errorPayload);
 
+    std::string Concealed(std::string_view text) const;
+
     std::unique_ptr<Files> _files;
+    std::vector<std::string> _secrets;
 };
 
 } // namespace KGInfrastructure

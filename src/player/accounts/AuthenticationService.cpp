@@ -2,6 +2,7 @@
 
 #include "engine/Runtime.h"
 #include "framework/http/KGHttpService.h"
+#include "framework/logging/KGLogService.h"
 #include "framework/signals/FrameworkSignals.h"
 #include "platform/Device.h"
 #include "platform/SignIn.h"
@@ -71,8 +72,12 @@ Task<> AuthenticationService::Authenticate()
 {
     co_await WaitUntil([this] { return !_authId.empty(); });
     SetKorvGamesIdentifier(_authId);
+    if (auto* log = ServiceLocator::Find<KGLogService>())
+        log->Conceal(_authId);
     _userService->userData = co_await _httpService->PostUntilRead<UserData>(AuthenticationRequest({_authId, _metadata}),
         [](const UserData& user) { return !user.id.empty(); });
+    if (auto* log = ServiceLocator::Find<KGLogService>())
+        log->Conceal(_userService->User().id);
     _analyticsService->Send(AnalyticEvent::Authentication, {{"is_new_player", _userService->User().newUser}});
     SignalBus::Get<UserLoggedInSignal>().Invoke();
 }

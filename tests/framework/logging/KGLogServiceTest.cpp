@@ -37,6 +37,19 @@ TEST_F(KGLogServiceTest, EachKindGoesToItsFilesAndALaterRunAppends)
     EXPECT_EQ(platform.console.lines.size(), 2);
 }
 
+TEST_F(KGLogServiceTest, ASecretIsLeftOutOfFilesAndConsoleAndAShortOneOnlyWhereItStandsAlone)
+{
+    KGLogService log;
+    log.Conceal("42");
+    log.Conceal("account-4711");
+    log.SendLog(KGLogType::Network, "A", "b",
+        R"({"UserID": "42", "Level": 142, "Device": "headless-device", "Of": "account-4711x"})");
+    const std::string kept = R"((A::b) - {"UserID": "***", "Level": 142, "Device": "***", "Of": "***x"})";
+    EXPECT_EQ(Read("Network"), "[Network] " + kept + "\n");
+    EXPECT_EQ(Read("Debug"), "[Debug] " + kept + "\n");
+    EXPECT_EQ(platform.console.lines.back().text, "[Network] " + kept);
+}
+
 TEST_F(KGLogServiceTest, AFileThatCannotBeOpenedOrWrittenIsSkipped)
 {
     std::filesystem::create_directory(PathOf("Network"));
