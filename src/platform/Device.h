@@ -31,6 +31,9 @@ public:
         Error,
     };
 
+    // Without --verbose a terminal shows only the lines from here up: what went wrong, never how well things go.
+    static constexpr Level QuietFrom = Level::Warning;
+
     virtual ~Console() = default;
 
     virtual void Write(Level level, std::string_view line) = 0;

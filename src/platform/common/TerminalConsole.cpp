@@ -28,7 +28,7 @@ Style StyleOf(Console::Level level)
 
 void TerminalConsole::Write(Level level, std::string_view line)
 {
-    if (level < Level::Info && !_verbose)
+    if (level < QuietFrom && !_verbose)
         return;
     const Style style = StyleOf(level);
     const bool colored = isatty(STDERR_FILENO);

@@ -7,7 +7,7 @@ namespace Platform {
 // Writes to the standard error stream, in colour when that is a terminal. Any thread may use it.
 class TerminalConsole final : public Console {
 public:
-    // Debug and Network lines are shown only when verbose.
+    // Lines below QuietFrom are shown only when verbose.
     explicit TerminalConsole(bool verbose) : _verbose(verbose) {}
 
     void Write(Level level, std::string_view line) override;

@@ -47,7 +47,7 @@ Task<> CoralogixService::StartSendingLog(JsonObject message, CoralogixSeverityTy
 
     const Platform::HttpResponse response = co_await SendWebRequest(std::move(request));
     if (response.outcome == Platform::HttpOutcome::Success)
-        Ports().console.Write(Level::Warning, "Log sent to Coralogix successfully");
+        Ports().console.Write(Level::Info, "Log sent to Coralogix successfully");
     else
         Ports().console.Write(Level::Error, "Failed to send log to Coralogix: " + response.error);
 }

@@ -26,7 +26,7 @@ Task<> FirebaseService::InitFirebase()
         const DependencyStatus status =
             _checkDependencies ? co_await _checkDependencies() : DependencyStatus::Available;
         if (status == DependencyStatus::Available)
-            Ports().console.Write(Platform::Console::Level::Warning, "Firebase initialized successfully.");
+            Ports().console.Write(Platform::Console::Level::Info, "Firebase initialized successfully.");
         else
             LogUnresolved(NameOf(status));
     } catch (const std::exception& error) {
