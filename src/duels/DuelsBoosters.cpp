@@ -6,6 +6,7 @@
 #include "duels/view/DuelsScreenView.h"
 #include "items/ItemState.h"
 #include "player/analytics/AnalyticsService.h"
+#include "ui/kit/Buttons.h"
 #include "ui/notifications/NotificationService.h"
 #include "ui/notifications/NotificationSignals.h"
 
@@ -22,7 +23,14 @@ constexpr float ParentWidth = 5;
 
 void DuelsService::OnBoostersTabClicked()
 {
-    _screen->boosterContainer->SetActive(!_screen->boosterContainer->IsActive());
+    ShowBoosters(!_screen->boosterContainer->IsActive());
+}
+
+void DuelsService::ShowBoosters(bool shown)
+{
+    _screen->boosterContainer->SetActive(shown);
+    // While the panel is open the back key closes it, rather than pausing the duel.
+    _screen->boostersTabButton->SetAnswersBackKey(shown);
 }
 
 void DuelsService::UseBooster(DuelBoosterType booster)

@@ -259,7 +259,7 @@ void DuelsService::SetUpDuel(DuelMode mode, std::optional<DuelOwnerData> enemyOw
     screen.startButton->Show(false).Forget();
     screen.versusBadge->SetActive(false);
     screen.BoostersTab->Hide(true).Forget();
-    screen.boosterContainer->SetActive(false);
+    ShowBoosters(false);
     screen.battleSpeedText->SetText("x1");
     screen.goldText->SetText("0");
     screen.firstLevelFtuePart2->SetActive(false);

@@ -72,6 +72,7 @@ public:
 
     void UseBooster(DuelBoosterType booster);
     void OnBoostersTabClicked();
+    void ShowBoosters(bool shown);
 
     // End the running duel, as the debug options and the quit buttons do.
     void OnWin(const std::string& source);

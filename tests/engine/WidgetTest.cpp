@@ -91,6 +91,18 @@ TEST_F(WidgetTest, ADimmerCoversAButtonUntilThatIsLifted)
     EXPECT_EQ(log, "button button ");
 }
 
+TEST_F(WidgetTest, ALastResortAnswersTheBackKeyOnlyWhenNoOtherButtonDoes)
+{
+    Button& page = root.Add(Logging("page").At(Anchor::Center, {-250, 0}));
+    page.SetAnswersBackKey(true);
+    // Drawn above the page's own back button, as a tab bar is.
+    root.Add(Logging("tab").At(Anchor::Center, {250, 0})).SetAnswersBackKeyLast(true);
+    Send({.kind = Kind::Key, .key = Key::Back});
+    page.SetActive(false);
+    Send({.kind = Kind::Key, .key = Key::Back});
+    EXPECT_EQ(log, "page tab ");
+}
+
 TEST_F(WidgetTest, ASmallButtonReachesFurtherButNotOverItsNeighbour)
 {
     root.Add(Logging("large").At(Anchor::Center, {-120, 0}));

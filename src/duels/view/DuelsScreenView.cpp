@@ -144,6 +144,9 @@ void DuelsScreenView::Build()
             .Fill()
             .Hidden()
             .Bind(pausePopUp));
+    // The back key pauses the duel, and resumes it from the pause.
+    pauseButton->SetAnswersBackKey(true);
+    resumeButton->SetAnswersBackKey(true);
     SetActive(false);
 }
 

@@ -194,10 +194,15 @@ void Input::SetDropTarget(Node* target)
 void Input::PressBack()
 {
     std::vector<Button*> candidates;
+    std::vector<Button*> lastResorts;
     SceneWalk().Run(Runtime::Current().Root(), [&](Node& node, const SceneState&) {
         if (auto* button = dynamic_cast<Button*>(&node); button && button->AnswersBackKey())
             candidates.push_back(button);
+        else if (button && button->AnswersBackKeyLast())
+            lastResorts.push_back(button);
     });
+    // The topmost first.
+    candidates.insert(candidates.begin(), lastResorts.begin(), lastResorts.end());
     for (auto button = candidates.rbegin(); button != candidates.rend(); ++button) {
         if (Receiver(HitTest((*button)->ScreenRect().Center()), Gesture::Press) == *button) {
             Guarded(Boundary, [&] { (*button)->Click(); });

@@ -16,9 +16,12 @@ public:
     bool IsInteractable() const { return _interactable; }
     void SetInteractable(bool interactable);
 
-    // Marks a close or back button, which the back key presses while nothing covers it.
+    // Marks a close or back button, which the back key presses while nothing covers it. A last resort answers only
+    // when no other button does: a tab that leads back to the main one, under pages with back buttons of their own.
     bool AnswersBackKey() const { return _answersBackKey; }
+    bool AnswersBackKeyLast() const { return _answersBackKeyLast; }
     void SetAnswersBackKey(bool answers) { _answersBackKey = answers; }
+    void SetAnswersBackKeyLast(bool answers) { _answersBackKeyLast = answers; }
 
     bool IsPressed() const { return _pressed && _interactable; }
 
@@ -42,6 +45,7 @@ private:
     bool _interactable = true;
     bool _pressed = false;
     bool _answersBackKey = false;
+    bool _answersBackKeyLast = false;
 };
 
 } // namespace Engine

@@ -105,6 +105,9 @@ void HomeView::Select(const Mode* selected)
     }
     if (selected)
         selected->content->SetActive(true);
+    // From any other tab the back key leads to the stage.
+    const Mode& stage = At(HomeMode::Stage);
+    stage.tab->SetAnswersBackKeyLast(selected && selected != &stage);
 }
 
 } // namespace KGInfrastructure
