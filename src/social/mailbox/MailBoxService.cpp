@@ -3,10 +3,12 @@
 #include "framework/http/KGHttpService.h"
 #include "framework/signals/FrameworkSignals.h"
 #include "framework/time/KGTimer.h"
+#include "items/ItemState.h"
 #include "player/PlayerSignals.h"
 #include "player/analytics/AnalyticsService.h"
 #include "player/record/KGPlayer.h"
 #include "player/record/ProfileNamespace.h"
+#include "player/saving/KGPlayerService.h"
 #include "player/worlds/WorldsSignals.h"
 #include "social/mailbox/view/MailBoxPopUp.h"
 #include "ui/popups/PopUpService.h"
@@ -80,11 +82,18 @@ void MailBoxService::ClaimMail(const MailBoxInfo& mail)
 {
     Data().CollectedMailsIds.push_back(mail.id);
     ShowRedDot();
-    const auto& profile = Player()->GetNamespace<ProfileNamespace>();
-    _httpService->Post(ClaimedMailRequest({profile.UserId(), profile.Server(), mail.id})).Forget();
+    Items::UseEach(mail.rewards);
     _analyticsService->Send(AnalyticEvent::ClaimedMail, {{"mail_info", KGJsonConvert::SerializeObject(mail)}});
-    // The backend counts the claim at once, so the rewards must not wait for some later save.
-    SignalBus::Get<ReplicateStateToBackendSignal>().Invoke("mail_claimed");
+    const auto& profile = Player()->GetNamespace<ProfileNamespace>();
+    TellClaim(ClaimedMailRequestPayload{profile.UserId(), profile.Server(), mail.id}).Forget();
+}
+
+// The backend counts the claim for good, so it hears of it only once a save that holds the rewards is in: a game that
+// ends in between still has the mail marked as claimed here, and nothing is lost.
+Task<> MailBoxService::TellClaim(ClaimedMailRequestPayload claim)
+{
+    co_await ServiceLocator::Get<KGPlayerService>().AsyncSave("mail_claimed");
+    co_await _httpService->Post(ClaimedMailRequest(std::move(claim)));
 }
 
 void MailBoxService::DeleteMail(const MailBoxInfo& mail)

@@ -30,7 +30,7 @@ public:
     void OpenMailBox();
     Task<> FetchMails();
 
-    // Records the claim; the caller grants the rewards.
+    // Grants the rewards and records the claim, here at once and on the backend after the next save.
     void ClaimMail(const MailBoxInfo& mail);
     void DeleteMail(const MailBoxInfo& mail);
     void PostNewMail(const std::string& playerName, const MailBoxInfo& mail);
@@ -41,6 +41,7 @@ public:
 private:
     void OnPlayerLoggedIn();
     void ShowRedDot();
+    Task<> TellClaim(ClaimedMailRequestPayload claim);
 
     Injected<PopUpService> _popUpService{this};
     Injected<AnalyticsService> _analyticsService{this};

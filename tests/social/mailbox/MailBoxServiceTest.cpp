@@ -49,6 +49,30 @@ TEST_F(MailBoxServiceTest, AClaimIsSavedAtOnceAndCountsOnce)
     EXPECT_FALSE(Mail().IsClaimableMail()) << "the device remembers before the backend counts";
 }
 
+// The welcome gift is claimed while no save gets through, and the game is killed: whatever the backend counts as
+// claimed, the player has the gift.
+TEST_F(MailBoxServiceTest, AGameKilledAfterAClaimKeepsTheGiftWhereverTheClaimIsCounted)
+{
+    const auto gems = [] { return Get<KGPlayerService>().Player->GetNamespace<CoreCurrencyNamespace>().Gems(); };
+    const std::int64_t before = gems();
+    line.On("SavePlayerData", [](const auto&) { return Platform::HttpReply::Stall(); });
+    ASSERT_TRUE(game.StepUntil([] { return Mail().IsClaimableMail(); }, 10));
+    Mail().OpenMailBox();
+    Play("until MailBoxTile\ntap MailBoxTile/freeClaimButton\nwait 5");
+    // The gift's own gems, and those of its chest.
+    const std::int64_t claimed = gems();
+    EXPECT_GE(claimed, before + 100);
+    EXPECT_THAT(line.Sent("ClaimedMail"), testing::IsEmpty()) << "no save has gone in yet";
+    game.Kill();
+    game.platform.preferences.DiscardUnsaved();
+
+    line.Restore("SavePlayerData");
+    EnterHome();
+    Play("wait 5");
+    ASSERT_FALSE(Mail().IsClaimableMail()) << "the save that the game kept is posted at the start";
+    EXPECT_EQ(gems(), claimed);
+}
+
 TEST_F(MailBoxServiceTest, TheInboxDeletesOnlyWhatWasClaimedAndClaimsAllButVideoGifts)
 {
     Fetch(R"({"gold": {"id": "gold", "title": "Gold", "rewards": [{"type": "Gold", "amount": 100}]},

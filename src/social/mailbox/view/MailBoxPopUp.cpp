@@ -84,10 +84,9 @@ void MailBoxTile::Claim(bool displayAtLobby)
     alreadyReadLabel->SetActive(true);
     freeClaimButton->SetActive(false);
     _mailInfo.isClaimed = true;
-    Service().ClaimMail(_mailInfo);
     if (displayAtLobby)
         SignalBus::Get<TriggerHomeRewardsSignal>().Invoke(_mailInfo.rewards);
-    Items::UseEach(_mailInfo.rewards);
+    Service().ClaimMail(_mailInfo);
 }
 
 void MailBoxPopUp::Build()
