@@ -2,6 +2,8 @@
 
 #include "player/record/CoreCurrencySignals.h"
 
+#include <algorithm>
+
 namespace KGInfrastructure {
 
 void CoreCurrencyNamespace::SetGold(double value)
@@ -23,6 +25,14 @@ void CoreCurrencyNamespace::Broadcast()
 {
     Raise<GoldBroadcastSignal>(_gold);
     Raise<GemsBroadcastSignal>(_gems);
+}
+
+// Nothing is ever paid that is not held, so a balance below zero (or not a number at all) is damage.
+void CoreCurrencyNamespace::Mend()
+{
+    _gold = std::max(0.0, _gold);
+    _segmentedGold = std::max(0, _segmentedGold);
+    _gems = std::max<std::int64_t>(0, _gems);
 }
 
 void CoreCurrencyNamespace::DecorateData(JsonObject& props) const

@@ -16,6 +16,7 @@ public:
 
     void Broadcast() override;
     void DecorateData(JsonObject& props) const override;
+    void Mend() override;
 
 private:
     double _gold = 0;

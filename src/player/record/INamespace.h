@@ -17,6 +17,10 @@ public:
     // Adds the partition's analytics properties under snake_case keys, leaving keys that are there already.
     virtual void DecorateData(JsonObject& /*props*/) const {}
 
+    // Called after every read: puts right what no game can have written, such as a balance below zero, which a damaged
+    // record would otherwise carry into play and into every later save. Raises nothing.
+    virtual void Mend() {}
+
 protected:
     template <class TSignal>
     static void Raise(typename TSignal::Payload value)

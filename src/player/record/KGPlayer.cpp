@@ -126,6 +126,8 @@ KGPlayer KGPlayer::FromJson(const Json& json, const ReadOptions& options)
 void KGPlayer::Read(const Json& json, const ReadOptions& options)
 {
     ReadJsonInto(json, *_partitions, options);
+    for (const Entry& entry : Entries())
+        entry.partition->Mend();
 }
 
 } // namespace KGInfrastructure

@@ -51,6 +51,17 @@ TEST_F(KGPlayerTest, ExtremeAmountsSurviveWriteReadWrite)
     }
 }
 
+TEST_F(KGPlayerTest, ADamagedRecordBringsInNoBalanceBelowZero)
+{
+    const auto* damaged = R"({"CoreCurrencyNamespace":{"Gold":-12445.5,"SegmentedGold":-3,"Gems":-1}})";
+    const KGPlayer read = KGPlayer::FromJson(Json::Parse(damaged));
+    const auto& currency = read.GetNamespace<CoreCurrencyNamespace>();
+    EXPECT_EQ(currency.Gold(), 0);
+    EXPECT_EQ(currency.SegmentedGold(), 0);
+    EXPECT_EQ(currency.Gems(), 0);
+    EXPECT_THAT(read.ToString(), testing::HasSubstr(R"("Gold":0,)")) << "and it is saved so";
+}
+
 TEST_F(KGPlayerTest, WhatIsAbsentOrNullKeepsItsDefaults)
 {
     const auto* sparse = R"({"ProfileNamespace":null,"CollectionNamespace":{"Eggs":null},"Later":1})";
