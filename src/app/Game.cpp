@@ -3,6 +3,9 @@
 #include "app/Scene.h"
 #include "engine/Runtime.h"
 #include "platform/Display.h"
+#include "platform/common/FileSystem.h"
+
+#include <filesystem>
 
 namespace App {
 namespace {
@@ -18,6 +21,20 @@ Insets UnsafeEdges()
 }
 
 } // namespace
+
+std::string CheckOwnDatabase(const std::string& dataFolder)
+{
+    const std::string path = dataFolder + "/backend.sqlite";
+    if (dataFolder.empty() || !Platform::FileExists(dataFolder + "/preferences"))
+        return {};
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    if (!error && size > 0)
+        return {};
+    if (!error)
+        std::filesystem::rename(path, path + ".empty", error);
+    return path;
+}
 
 void StartGame(const GameOptions& options)
 {

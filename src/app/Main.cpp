@@ -37,6 +37,7 @@ void Play(const Platform::DesktopOptions& desktopOptions, App::GameOptions gameO
 
     gameOptions.serverUrl = desktopOptions.serverUrl;
     if (gameOptions.serverUrl.empty()) {
+        gameOptions.lostDatabase = App::CheckOwnDatabase(ports.device.DataFolder());
         backend.emplace(Backend::ServerOptions{.dataFolder = ports.device.DataFolder(),
             .assetsFolder = desktopOptions.assetsFolder});
         gameOptions.serverUrl = backend->host.Url();

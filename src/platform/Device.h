@@ -81,6 +81,9 @@ public:
 
     // Makes the changes durable, all or none of them. False, with a line on the console, when they could not be.
     virtual bool Save() = 0;
+
+    // Where a damaged file was kept when it was found at the start, after what could be read of it was taken over.
+    virtual std::optional<std::string> DamagedCopy() const { return std::nullopt; }
 };
 
 } // namespace Platform

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 
 #include <sys/resource.h>
@@ -57,23 +58,55 @@ TEST_F(PreferenceStoreTest, WhatWasSavedComesBackAndNothingElse)
     EXPECT_TRUE(console.lines.empty());
 }
 
-TEST_F(PreferenceStoreTest, AFileCutOrChangedAnywhereIsSetAside)
+// Cut short at every length, and with every byte changed: the file is kept whole aside, and every value whose own
+// line is untouched comes back, above all the long copy of a save.
+TEST_F(PreferenceStoreTest, ADamagedFileIsKeptAsideAndWhatItStillHoldsIsRecovered)
 {
-    SaveName("Yolk");
+    const std::string save = "eyJrZXkiOiAiU2F2ZVBsYXllckRhdGEifQ" + std::string(200, 'A');
+    {
+        PreferenceStore store = Open();
+        store.SetString("Q44OQS0P95K", save);
+        store.SetInt("level", 12);
+        store.SetString("name", "Yolk");
+        ASSERT_TRUE(store.Save());
+    }
     const std::string whole = *ReadFile(path);
-    std::vector<std::string> damaged;
+    struct Line {
+        std::string key;
+        std::size_t start, end;
+    };
+    std::vector<Line> lines;
+    for (const std::string key : {"Q44OQS0P95K", "level", "name"}) {
+        const std::size_t start = whole.find(" " + std::to_string(key.size()) + ":" + key + " ") - 1;
+        lines.push_back({key, start, whole.find('\n', start) + 1});
+    }
+    const auto expectUntouchedBack = [&](std::size_t from, std::size_t to, const std::string& damaged) {
+        const PreferenceStore store = Open();
+        for (const Line& line : lines) {
+            if (to <= line.start || from >= line.end) {
+                EXPECT_TRUE(store.Has(line.key))
+                    << line.key << " in " << damaged.size() << " bytes, damaged at " << from;
+            }
+        }
+        if (store.Has("Q44OQS0P95K") && (to <= lines[0].start || from >= lines[0].end))
+            EXPECT_EQ(store.GetString("Q44OQS0P95K"), save);
+        EXPECT_TRUE(store.DamagedCopy().has_value());
+        EXPECT_EQ(ReadFile(*store.DamagedCopy()), damaged);
+    };
+
     for (std::size_t at = 0; at < whole.size(); ++at) {
-        damaged.push_back(whole.substr(0, at));
-        damaged.emplace_back(whole)[at] ^= 1;
-    }
+        std::filesystem::remove_all(folder.Path());
+        std::filesystem::create_directories(folder.Path());
+        std::ofstream(path) << whole.substr(0, at);
+        expectUntouchedBack(at, whole.size(), whole.substr(0, at));
 
-    for (const std::string& content : damaged) {
-        std::ofstream(path) << content;
-        EXPECT_FALSE(Open().Has("name")) << content;
+        std::string changed = whole;
+        changed[at] ^= 1;
+        std::ofstream(path) << changed;
+        expectUntouchedBack(at, at + 1, changed);
     }
-
-    EXPECT_EQ(console.LinesAt(Console::Level::Warning).size(), damaged.size());
-    EXPECT_EQ(ReadFile(path + ".damaged-2"), damaged[1]);
+    EXPECT_EQ(console.LinesAt(Console::Level::Warning).size(), 2 * whole.size());
+    EXPECT_FALSE(Open().DamagedCopy()) << "what was recovered is written back whole";
     SaveName("Shell");
     EXPECT_EQ(Open().GetString("name"), "Shell");
 }

@@ -10,6 +10,7 @@
 #include "ui/kit/Kit.h"
 #include "ui/popups/PopUpService.h"
 #include "ui/popups/view/EndEventPopUp.h"
+#include "ui/popups/view/NoticePopUp.h"
 #include "ui/screens/ScreenService.h"
 
 #include <fmt/core.h>
@@ -56,6 +57,12 @@ void OpenFactory()
     ServiceLocator::Get<Factory::FactoryService>().BuildScreen();
 }
 
+// {"Title": "...", "Text": "..."}
+void OpenNotice(PopUpService& popUps, const Json& arguments)
+{
+    popUps.Open<NoticePopUp>(ReadJson<NoticePopUpArgs>(arguments));
+}
+
 } // namespace
 
 void OpenPopUp(std::string_view className, std::string_view arguments)
@@ -74,6 +81,7 @@ void OpenPopUp(std::string_view className, std::string_view arguments)
         WithoutArguments<RateUs::RateUsPopUp>(),
         {TypeName<Arena::ArenaBattleMatchPopUp>(), OpenBattleMatch},
         {TypeName<Arena::ArenaRewardsPopUp>(), OpenArenaRewards},
+        {TypeName<NoticePopUp>(), OpenNotice},
     };
     const auto opener = openers.find(className);
     if (opener == openers.end())

@@ -62,6 +62,7 @@ PlayedGame::PlayedGame(PlayOptions options) : platform(options.platform), _optio
     if (!_options.tutorials)
         for (const Tutorials::TutorialId id : Base::ValuesOf<Tutorials::TutorialId>())
             shownTutorials.emplace_back(Base::NameOf(id));
+    _lostDatabase = App::CheckOwnDatabase(_options.platform.dataFolder);
     _backend = std::make_unique<Backend::Server>(Backend::ServerOptions{.dataFolder = _options.platform.dataFolder,
         .assetsFolder = _options.platform.assetsFolder,
         .configFile = _options.configFile,
@@ -82,7 +83,9 @@ void PlayedGame::Start()
         own.keyboard, own.notifications, own.preferences, own.push, own.signIn};
     _runtime = std::make_unique<Engine::Runtime>(ports,
         Engine::RuntimeOptions{.seed = _options.seed++, .waitForWorkers = !_network});
-    App::StartGame({.serverUrl = _network ? _options.serverUrl : OwnBackendUrl, .debug = _options.debug});
+    App::StartGame({.serverUrl = _network ? _options.serverUrl : OwnBackendUrl,
+        .debug = _options.debug,
+        .lostDatabase = std::exchange(_lostDatabase, {})});
     if (_network && !_options.tutorials) {
         _network->logIns = std::make_unique<Engine::Owner>();
         SignalBus::Get<UserLoggedInSignal>().Subscribe(_network->logIns.get(), &MarkEveryTutorialSeen);

@@ -61,6 +61,7 @@ private:
     std::unique_ptr<Platform::Display> _window;
     std::unique_ptr<Engine::Runtime> _runtime;
     std::vector<std::string> _earlierFailures;
+    std::string _lostDatabase; // Told to the first game only.
 };
 
 } // namespace Playtest

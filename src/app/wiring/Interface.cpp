@@ -7,6 +7,7 @@
 #include "ui/notifications/view/NotificationsView.h"
 #include "ui/popups/PopUpService.h"
 #include "ui/popups/view/EndEventPopUp.h"
+#include "ui/popups/view/NoticePopUp.h"
 #include "ui/progressbars/ProgressBarService.h"
 #include "ui/screens/ScreenService.h"
 #include "ui/sprites/SpritesService.h"
@@ -20,6 +21,7 @@ void WireInterface(Scene& scene)
 
     scene.popUpService = &scene.AddService<PopUpService>(scene.popUps);
     scene.popUpService->Register<EndEventPopUp>();
+    scene.popUpService->Register<NoticePopUp>();
 
     scene.AddService<ScreenService>(scene.screens);
     scene.buttonsService = &scene.AddService<ButtonsService>();

@@ -79,7 +79,7 @@ void WirePlayer(Scene& scene)
     scene.AddService<SessionService>();
     scene.AddService<FirebaseService>();
     scene.AddService<Reminders::PushNotificationService>();
-    scene.AddService<OfflineBufferService>();
+    scene.AddService<OfflineBufferService>(scene.options.lostDatabase);
     scene.AddService<UserService>();
     scene.AddService<AuthenticationService>(scene.notices.Add(Make<SignInNotice>().Fill()));
     WireWorlds(scene);

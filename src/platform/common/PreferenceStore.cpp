@@ -7,6 +7,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <set>
 #include <system_error>
 
 // The file is a heading, a line for each value and a checksum of all that. Keys and values are preceded by their
@@ -44,12 +45,13 @@ std::optional<T> ParseNumber(std::string_view text)
     return error == std::errc() && end == text.data() + text.size() ? std::optional(number) : std::nullopt;
 }
 
-// Takes "3:abc" and the separator after it off the front.
-std::optional<std::string_view> TakeField(std::string_view& rest)
+// Takes "3:abc" and the separator after it off the front. A damaged length rarely lands on the separator.
+std::optional<std::string_view> TakeField(std::string_view& rest, char separator)
 {
     const std::size_t colon = rest.find(':');
     const auto length = ParseNumber<std::size_t>(rest.substr(0, colon));
-    if (colon == std::string_view::npos || !length || *length >= rest.size() - colon - 1)
+    if (colon == std::string_view::npos || !length || *length >= rest.size() - colon - 1 ||
+        rest[colon + 1 + *length] != separator)
         return std::nullopt;
     const std::string_view field = rest.substr(colon + 1, *length);
     rest.remove_prefix(colon + *length + 2);
@@ -66,6 +68,21 @@ std::optional<PreferenceStore::Value> ParseValue(char typeLetter, std::string_vi
     }
 }
 
+// One value's line off the front of the rest.
+std::optional<std::pair<std::string, PreferenceStore::Value>> TakeValue(std::string_view& rest)
+{
+    if (rest.size() <= 2 || rest[1] != ' ')
+        return std::nullopt;
+    const char typeLetter = rest.front();
+    rest.remove_prefix(2);
+    const auto key = TakeField(rest, ' ');
+    const auto text = key ? TakeField(rest, '\n') : std::nullopt;
+    auto value = text ? ParseValue(typeLetter, *text) : std::nullopt;
+    if (!value)
+        return std::nullopt;
+    return std::pair(std::string(*key), std::move(*value));
+}
+
 std::optional<PreferenceStore::Values> Decode(std::string_view file)
 {
     std::string_view rest = file.substr(0, file.rfind("crc "));
@@ -74,16 +91,35 @@ std::optional<PreferenceStore::Values> Decode(std::string_view file)
     rest.remove_prefix(Heading.size());
 
     PreferenceStore::Values values;
-    while (rest.size() > 2) {
-        const char typeLetter = rest.front();
-        rest.remove_prefix(2);
-        const auto key = TakeField(rest);
-        const auto text = TakeField(rest);
-        auto value = key && text ? ParseValue(typeLetter, *text) : std::nullopt;
+    while (!rest.empty()) {
+        auto value = TakeValue(rest);
         if (!value)
             return std::nullopt;
-        values.emplace(*key, std::move(*value));
+        values.insert(*std::move(value));
     }
+    return values;
+}
+
+// What a damaged file still holds: every value whose line reads whole, found again after the damage by trying each
+// later byte, since the damage may have taken the line break before it. Keys are unique in a whole file, so a key read
+// twice is damage as well, and neither copy is trusted.
+PreferenceStore::Values Salvage(std::string_view file)
+{
+    PreferenceStore::Values values;
+    std::set<std::string, std::less<>> doubtful;
+    std::string_view rest = file.starts_with(Heading) ? file.substr(Heading.size()) : file;
+    while (!rest.empty()) {
+        std::string_view attempt = rest;
+        if (auto value = TakeValue(attempt)) {
+            if (!values.insert(*value).second)
+                doubtful.insert(value->first);
+            rest = attempt;
+            continue;
+        }
+        rest.remove_prefix(1);
+    }
+    for (const std::string& key : doubtful)
+        values.erase(key);
     return values;
 }
 
@@ -136,21 +172,28 @@ bool PreferenceStore::Save()
 
 void PreferenceStore::Load()
 {
-    if (auto values = Decode(ReadFile(_path).value_or("")))
+    const std::string file = ReadFile(_path).value_or("");
+    if (auto values = Decode(file))
         _values = _saved = std::move(*values);
     else
-        SetAside();
+        Recover(file);
 }
 
-void PreferenceStore::SetAside()
+// The damaged file is kept whole beside the new one, which holds what could be read of it.
+void PreferenceStore::Recover(std::string_view file)
 {
     std::string aside = _path + ".damaged";
     for (int number = 2; FileExists(aside); ++number)
         aside = fmt::format("{}.damaged-{}", _path, number);
     const bool moved = std::rename(_path.c_str(), aside.c_str()) == 0;
+    _values = Salvage(file);
+    if (moved) {
+        _damagedCopy = aside;
+        Save();
+    }
     _console.Write(Console::Level::Warning,
-        fmt::format("The preferences are damaged, so the game starts without them. The file {} be kept as {}",
-            moved ? "will" : "could not", aside));
+        fmt::format("The preferences are damaged; {} of their values could be read. The file {} kept as {}",
+            _values.size(), moved ? "is" : "could not be", aside));
 }
 
 } // namespace Platform

@@ -14,7 +14,7 @@ public:
     using Values = std::map<std::string, Value, std::less<>>;
 
     // Without a folder nothing reaches the disk. A damaged file is set aside with a warning, and the store starts
-    // empty.
+    // with every value whose own line is still whole, which is written back at once.
     PreferenceStore(Console& console, const std::optional<std::string>& folder);
 
     bool Has(std::string_view key) const override { return _values.contains(key); }
@@ -28,6 +28,7 @@ public:
     void Delete(std::string_view key) override { _values.erase(std::string(key)); }
 
     bool Save() override;
+    std::optional<std::string> DamagedCopy() const override { return _damagedCopy; }
 
     // Goes back to the last Save, as a crash would.
     void DiscardUnsaved() { _values = _saved; }
@@ -37,12 +38,13 @@ private:
     std::optional<T> Get(std::string_view key) const;
 
     void Load();
-    void SetAside();
+    void Recover(std::string_view file);
 
     Console& _console;
     std::string _path;
     Values _values;
     Values _saved;
+    std::optional<std::string> _damagedCopy;
 };
 
 } // namespace Platform

@@ -1,13 +1,20 @@
 #include "player/saving/OfflineBufferService.h"
 
 #include "base/Base64.h"
+#include "base/DateTime.h"
 #include "engine/Runtime.h"
 #include "framework/http/KGHttpService.h"
 #include "framework/signals/FrameworkSignals.h"
 #include "platform/Device.h"
+#include "platform/common/FileSystem.h"
+#include "ui/popups/PopUpService.h"
+#include "ui/popups/view/NoticePopUp.h"
 
 namespace KGInfrastructure {
 namespace {
+
+// How the backend answers a request that its rules forbid.
+constexpr std::string_view RefusalPrefix = "Failed: ";
 
 std::string Scramble(std::string bytes, std::string_view key)
 {
@@ -23,7 +30,7 @@ std::string Scramble(std::string bytes, std::string_view key)
 
 } // namespace
 
-OfflineBufferService::OfflineBufferService()
+OfflineBufferService::OfflineBufferService(std::string lostDatabase) : _lostDatabase(std::move(lostDatabase))
 {
     // Bad settings stop the start, rather than every save.
     Configuration.Parse();
@@ -82,7 +89,18 @@ std::optional<std::string> OfflineBufferService::Decrypt(std::string_view inputB
 
 void OfflineBufferService::OnGameLoaded()
 {
-    if (!Ports().preferences.Has(Configuration.BufferKey))
+    const bool hasCopy = Ports().preferences.Has(Configuration.BufferKey);
+    if (!_lostDatabase.empty())
+        _popUpService->Open<NoticePopUp>(NoticePopUpArgs{"Saves not found",
+            fmt::format("The file that keeps your players, {}, was missing or empty, so the game starts anew. If you "
+                        "have a copy of it, quit the game and put the copy in its place.",
+                _lostDatabase)});
+    if (const auto damaged = Ports().preferences.DamagedCopy())
+        _popUpService->Open<NoticePopUp>(NoticePopUpArgs{"Settings set aside",
+            fmt::format("The settings file was damaged. What could be read of it is kept{}, and the whole file is kept "
+                        "as {}.",
+                hasCopy ? ", with your last save" : "", *damaged)});
+    if (!hasCopy)
         return;
     const auto json = GetDecryptedJson();
     if (!json || !Json::TryParse(*json))
@@ -93,7 +111,26 @@ void OfflineBufferService::OnGameLoaded()
 
 Task<> OfflineBufferService::Repost(std::string json)
 {
-    co_await _httpService->PostOfflineBuffer(std::move(json));
+    const PostResult result = co_await _httpService->PostOfflineBuffer(json);
+    if (result.success && result.Result.starts_with(RefusalPrefix))
+        KeepRefused(json, result.Result);
+}
+
+// A backend that has lost the account refuses the save for good, and it is the only copy there is.
+void OfflineBufferService::KeepRefused(const std::string& json, const std::string& answer)
+{
+    if (std::exchange(_isRefusedKept, true))
+        return;
+    const Json body = Json::Parse(json);
+    const Json* record = body.IsObject() ? body.Find("value") : nullptr;
+    record = record && record->IsObject() ? record->Find("PlayerData") : nullptr;
+    const DateTime now = DateTime::FromUnixMilliseconds(Ports().clock.UnixMilliseconds());
+    const std::string path =
+        fmt::format("{}/refused-save-{}.json", Ports().device.DataFolder(), now.Format("yyyyMMdd-HHmmss"));
+    Platform::ReplaceFile(path, record && record->IsString() ? record->AsString() : json);
+    _popUpService->Open<NoticePopUp>(NoticePopUpArgs{"Save kept",
+        fmt::format("The server refused the last save that had not reached it ({}), so it is kept as {}.",
+            answer.substr(RefusalPrefix.size()), path)});
 }
 
 } // namespace KGInfrastructure

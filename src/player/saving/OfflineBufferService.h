@@ -4,12 +4,18 @@
 #include "player/saving/OfflineBufferConfiguration.h"
 
 namespace KGInfrastructure {
+class PopUpService;
+}
+
+namespace KGInfrastructure {
 
 // Keeps a scrambled copy of the newest save request on the device until the backend has accepted it. A copy that an
-// earlier run left behind is posted when the game has loaded. There is one copy for all worlds.
+// earlier run left behind is posted when the game has loaded; one that the backend refuses is kept in a file of its own
+// and the player is told. There is one copy for all worlds. The player also hears of damaged preferences.
 class OfflineBufferService : public KGService<OfflineBufferConfiguration> {
 public:
-    OfflineBufferService();
+    // With the path of a database that was found lost at the start, which the player is told of.
+    explicit OfflineBufferService(std::string lostDatabase = {});
 
     void Initialize() override;
 
@@ -35,9 +41,13 @@ public:
 private:
     void OnGameLoaded();
     Task<> Repost(std::string json);
+    void KeepRefused(const std::string& json, const std::string& answer);
 
+    Injected<PopUpService> _popUpService{this};
     Task<> _repost;
     bool _isSecondRepostDue = false;
+    bool _isRefusedKept = false;
+    std::string _lostDatabase;
 };
 
 } // namespace KGInfrastructure
