@@ -1,4 +1,5 @@
 #include "app/Game.h"
+#include "backend/Database.h"
 #include "backend/HttpHost.h"
 #include "backend/Server.h"
 #include "engine/Runtime.h"
@@ -28,6 +29,15 @@ std::string CheckServerUrl(std::string& url)
     return url.starts_with("http://") || url.starts_with("https://") ? "" : "must start with http:// or https://";
 }
 
+// The game leaves a damaged database as it is: what it still holds is the player's.
+std::string DatabaseHelp(const std::string& path, std::string_view error)
+{
+    return fmt::format("The saves in {} can't be read ({}). The game has not changed the file. Put a backup copy "
+                       "in its place, or move the file elsewhere to start afresh; "
+                       "\"sqlite3 backend.sqlite .recover | sqlite3 recovered.sqlite\" may save what it still holds.",
+        path, error);
+}
+
 void Play(const Platform::DesktopOptions& desktopOptions, App::GameOptions gameOptions)
 {
     // Declared first so that it stops last: the HTTP client hangs up before its server goes.
@@ -37,9 +47,13 @@ void Play(const Platform::DesktopOptions& desktopOptions, App::GameOptions gameO
 
     gameOptions.serverUrl = desktopOptions.serverUrl;
     if (gameOptions.serverUrl.empty()) {
-        gameOptions.lostDatabase = App::CheckOwnDatabase(ports.device.DataFolder());
-        backend.emplace(Backend::ServerOptions{.dataFolder = ports.device.DataFolder(),
-            .assetsFolder = desktopOptions.assetsFolder});
+        const std::string folder = ports.device.DataFolder();
+        gameOptions.lostDatabase = App::CheckOwnDatabase(folder);
+        try {
+            backend.emplace(Backend::ServerOptions{.dataFolder = folder, .assetsFolder = desktopOptions.assetsFolder});
+        } catch (const Backend::DatabaseError& error) {
+            throw std::runtime_error(DatabaseHelp(folder + "/backend.sqlite", error.what()));
+        }
         gameOptions.serverUrl = backend->host.Url();
     }
 
@@ -72,6 +86,6 @@ try {
     Play(desktop, game);
     return 0;
 } catch (const std::exception& failure) {
-    fmt::print(stderr, "egg-duels: {}\n", failure.what());
+    Platform::ShowStartFailure(failure.what());
     return 1;
 }

@@ -14,7 +14,7 @@ constexpr int BusyTimeoutMs = 10'000;
 void Check(sqlite3* connection, int result)
 {
     if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE)
-        throw std::runtime_error(fmt::format("Database error: {}", sqlite3_errmsg(connection)));
+        throw DatabaseError(fmt::format("Database error: {}", sqlite3_errmsg(connection)));
 }
 
 int Bind(sqlite3_stmt* statement, int index, std::int64_t number)
@@ -62,7 +62,7 @@ Database::Database(const std::string& path) : _connection(nullptr, sqlite3_close
     const int result = sqlite3_open(path.empty() ? ":memory:" : path.c_str(), &connection);
     _connection.reset(connection);
     if (result != SQLITE_OK)
-        throw std::runtime_error(fmt::format("Can't open {}: {}", path, sqlite3_errstr(result)));
+        throw DatabaseError(fmt::format("Can't open {}: {}", path, sqlite3_errstr(result)));
     sqlite3_busy_timeout(connection, BusyTimeoutMs);
     RunScript("PRAGMA page_size = 16384"); // Records are large, and fewer pages mean fewer writes to a save.
     RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");

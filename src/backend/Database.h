@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <memory>
 #include <mutex>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -12,6 +13,11 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 namespace Backend {
+
+// The database file can't be opened, or what it holds can't be read.
+struct DatabaseError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 // A statement written in the source. Only a literal converts to it, so outside input can reach the database as a
 // parameter and in no other way.

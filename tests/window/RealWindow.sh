@@ -34,6 +34,11 @@ refuses "already running" "$game" --data "$work/data"
 refuses "--nonsense" "$game" --nonsense
 refuses "no display" env -u DISPLAY -u WAYLAND_DISPLAY "$game" --data "$work/other"
 refuses "Cannot write" "$game" --data "$work/output/below-a-file"
+# A database that can't be read is named, with what to do; the dummy driver has no box that would wait for a click.
+mkdir -p "$work/damaged"
+{ printf 'SQLite format 3\0'; head -c 8192 /dev/zero | tr '\0' 'x'; } >"$work/damaged/backend.sqlite"
+refuses "saves in $work/damaged/backend.sqlite can't be read" env SDL_VIDEODRIVER=dummy "$game" --data "$work/damaged"
+refuses "Put a backup copy in its place" env SDL_VIDEODRIVER=dummy "$game" --data "$work/damaged"
 "$game" --version | grep -q '^Egg Duels [0-9]' || fail "--version"
 
 # A new device is asked to accept the terms first: "Accept all", then "Confirm".

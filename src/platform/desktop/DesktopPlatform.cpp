@@ -12,6 +12,11 @@
 #include "platform/desktop/SystemClock.h"
 #include "platform/desktop/Window.h"
 
+#include <SDL.h>
+#include <fmt/core.h>
+
+#include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace Platform {
@@ -59,6 +64,17 @@ Ports DesktopPlatform::GetPorts()
     Machine& own = *_machine;
     return {own.audio, own.clock, own.console, own.device, own.window, own.files, own.fonts, own.http, own.images,
         own.keyboard, own.notifications, own.preferences, own.push, own.signIn};
+}
+
+void ShowStartFailure(const std::string& text)
+{
+    fmt::print(stderr, "egg-duels: {}\n", text);
+    // Without a desktop there is no box, and the line above has said it all. The window has gone by now, so the box
+    // needs the video of its own.
+    if ((!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        return;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Egg Duels can't start", text.c_str(), nullptr);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 } // namespace Platform

@@ -33,4 +33,8 @@ private:
     std::unique_ptr<Machine> _machine;
 };
 
+// Tells a player who may have started the game from a menu, and so sees no terminal, why it can't go on: on the
+// standard error stream, and in a message box where there is a desktop to show it on.
+void ShowStartFailure(const std::string& text);
+
 } // namespace Platform
