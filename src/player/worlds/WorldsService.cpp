@@ -21,10 +21,14 @@
 #include "ui/notifications/NotificationService.h"
 #include "ui/popups/PopUpService.h"
 #include "ui/popups/PopUpSignals.h"
+#include "ui/popups/view/NoticePopUp.h"
 #include "ui/screens/ScreenService.h"
 
 namespace KGInfrastructure {
 namespace {
+
+// So many answers in a row that are whole but no record of this world mean that the stored one is damaged.
+constexpr int DamagedRecordAnswers = 3;
 
 constexpr double SecondsBeforeAskingAgain = 2;
 
@@ -123,6 +127,7 @@ void WorldsService::SelectWorld(const WorldTileSelectedSignalPayload& payload)
     Server = _currentWorldSelectedNumber = payload.WorldNumber;
     _loading.Renew();
     _tempPlayer.reset();
+    _isUnreadable = false;
     ForgetPlayers();
 
     const std::string* name = PlayerNameOn(Server);
@@ -138,14 +143,31 @@ const std::string* WorldsService::PlayerNameOn(int world) const
 
 // --- Entering it
 
+// A record that the backend sends whole, again and again, but that can't be read is damaged where it is stored: the
+// player hears of it instead of waiting for good. Anything else that is not a record may pass, and is asked again.
 Task<> WorldsService::Load()
 {
     const int server = Server;
     const CancellationToken token = _loading.Token();
+    _isUnreadable = false;
     co_await _offlineBufferService->WaitForRepost().WithCancellation(token);
-    _tempPlayer = co_await _httpService->PostUntilRead<std::shared_ptr<KGPlayer>>(
+    auto damaged = std::make_shared<int>(0);
+    const std::string answer = co_await _httpService->PostUntilAccepted(
         LoadPlayerDataRequest({.UserID = _userService->User().id, .Server = server}),
-        [server](const auto& player) { return player && WorldOf(*player) == server; }, token);
+        [server, damaged](const std::string& text) {
+            const auto player = KGJsonConvert::TryDeserializeObject<std::shared_ptr<KGPlayer>>(text);
+            if (player && *player && WorldOf(**player) == server)
+                return true;
+            const auto json = Json::TryParse(text);
+            *damaged = json && json->IsObject() ? *damaged + 1 : 0;
+            return *damaged >= DamagedRecordAnswers;
+        },
+        token);
+    auto player = KGJsonConvert::TryDeserializeObject<std::shared_ptr<KGPlayer>>(answer);
+    if (player && *player && WorldOf(**player) == server)
+        _tempPlayer = *std::move(player);
+    else
+        _isUnreadable = true;
 }
 
 Task<> WorldsService::EnterWorld()
@@ -187,7 +209,19 @@ Task<bool> WorldsService::CreatePlayer(int server)
 
 Task<> WorldsService::StartPlay(int server)
 {
-    co_await WaitUntil([this] { return _tempPlayer != nullptr; }, _loading.Token());
+    if (_isUnreadable) {
+        // Another try, now that the player asks for one.
+        _loading.Renew();
+        Load().Forget();
+    }
+    co_await WaitUntil([this] { return _tempPlayer != nullptr || _isUnreadable; }, _loading.Token());
+    if (!_tempPlayer) {
+        _popUpService->Open<NoticePopUp>(NoticePopUpArgs{"Player can't be read",
+            fmt::format("Your player on Adventure S{} could not be read. It stays on the server as it is, and nothing "
+                        "has been changed; try again later, or play on another world.",
+                server)});
+        co_return;
+    }
     _playerService->Player = std::exchange(_tempPlayer, nullptr);
 
     UserData& account = _userService->User();

@@ -77,6 +77,7 @@ private:
     int _currentWorldSelectedNumber = 0;
     int _popUpsOpened = 0; // A pop-up that opens while the player is saved may grant what the save missed.
     std::shared_ptr<KGPlayer> _tempPlayer; // Loaded or created, and not yet current.
+    bool _isUnreadable = false; // The stored record of the selected world can't be read.
     std::shared_ptr<WorldPlayersData> _worldPlayersData;
     CancellationSource _loading;
     CancellationSource _fetchingPlayers;

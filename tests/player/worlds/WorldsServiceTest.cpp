@@ -113,6 +113,25 @@ TEST_F(WorldsServiceTest, ComingBackWaitsForAFreshAndReadableRecord)
     EXPECT_EQ(Currency().Gems(), 777);
 }
 
+TEST_F(WorldsServiceTest, AStoredRecordThatCannotBeReadIsToldOfAndTheScreenComesBack)
+{
+    EnterHome();
+    line.Answer("LoadPlayerData", R"({"ProfileNamespace": {"Server": "three"}})");
+    LeaveWorld();
+    Play(R"(tap enterWorldButton
+        until NoticePopUp/"Player can't be read" 30
+        gone fadeBackground
+        tap okButton
+        gone NoticePopUp
+        expect enterWorldButton)");
+    EXPECT_FALSE(Get<KGPlayerService>().Player);
+
+    // Once it can be read again, the next try gets in.
+    line.Restore("LoadPlayerData");
+    Play("include common/enter.inc");
+    EXPECT_TRUE(Get<KGPlayerService>().Player);
+}
+
 TEST_F(WorldsServiceTest, AFailedCreationGivesTheScreenBack)
 {
     game.Start();
