@@ -6,6 +6,9 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
 
 namespace Backend {
 namespace {
@@ -14,14 +17,121 @@ using Base::Json;
 using Base::JsonArray;
 using Base::JsonObject;
 
-// The value at a pointer, if it is of the fallback's kind. One odd save must neither be lost nor make the world's
-// summaries unreadable for everybody.
-Json ValueOr(const Json& record, std::string_view pointer, Json fallback)
+// The value at a pointer; none when it is missing or null, which the game reads as its default.
+const Json* Member(const Json& record, std::string_view pointer)
 {
     const Json* value = record.FindPointer(pointer);
-    const bool fits = value && !value->IsNull() && value->IsNumber() == fallback.IsNumber() &&
-        value->IsString() == fallback.IsString() && value->IsArray() == fallback.IsArray();
-    return fits ? *value : std::move(fallback);
+    return value && !value->IsNull() ? value : nullptr;
+}
+
+// The parts of a summary. Each takes the value as the game reads it, within the range that the game can use, or
+// throws a JsonError that says why not. What is missing gets the game's default.
+Json WholeNumber(const Json* value, std::int64_t fallback, std::int64_t least, std::int64_t most)
+{
+    if (!value)
+        return fallback;
+    const std::int64_t number = value->AsInt64();
+    if (number < least || number > most)
+        value->FailExpecting(fmt::format("an integer from {} to {}", least, most));
+    return number;
+}
+
+Json Fraction(const Json* value, double fallback, double most)
+{
+    if (!value)
+        return fallback;
+    // A number of the game's own form, not the names that its reader gives to infinities.
+    const double number = value->IsNumber() ? value->AsDouble() : -1;
+    if (!std::isfinite(number) || number < 0 || number > most)
+        value->FailExpecting(fmt::format("a number from 0 to {}", most));
+    return number;
+}
+
+std::string Text(const Json* value, std::string fallback, std::size_t mostBytes)
+{
+    if (!value)
+        return fallback;
+    if (value->AsString().size() > mostBytes)
+        value->FailExpecting(fmt::format("a text of up to {} bytes", mostBytes));
+    return value->AsString();
+}
+
+// The game's pictures of avatars are numbered from 1.
+Json Avatar(const Json* value, const SummaryRules& rules)
+{
+    if (!value)
+        return "Avatar1";
+    const std::string& name = value->AsString();
+    constexpr std::string_view prefix = "avatar";
+    int number = 0;
+    const char* digits = name.data() + std::min(name.size(), prefix.size());
+    const auto [end, error] = std::from_chars(digits, name.data() + name.size(), number);
+    if (LowerCase(name.substr(0, prefix.size())) != prefix || error != std::errc() ||
+        end != name.data() + name.size() || number < 1 || (rules.avatars > 0 && number > rules.avatars))
+        value->FailExpecting(fmt::format("one of the avatars Avatar1 to Avatar{}", rules.avatars));
+    return fmt::format("Avatar{}", number);
+}
+
+// By name in any letter case, or by number, as the game reads it.
+Json FrameType(const Json* value)
+{
+    constexpr std::string_view types[] = {"Basic", "Premium", "Season1", "Wild", "Fire", "Gold"};
+    if (!value)
+        return types[0];
+    for (std::size_t index = 0; index < std::size(types); ++index) {
+        if (value->IsString() ? LowerCase(value->AsString()) == LowerCase(types[index])
+                              : value->IsNumber() && value->AsNumberText() == std::to_string(index))
+            return types[index];
+    }
+    value->FailExpecting("a kind of frame");
+}
+
+// An egg of the team as the arena builds it, with no more than the game reads of it.
+Json TeamEgg(const Json& egg, const SummaryRules& rules)
+{
+    constexpr std::int64_t most = std::numeric_limits<std::int32_t>::max();
+    const Json* given = egg.IsObject() ? Member(egg, "/state") : nullptr;
+    const Json& state = given ? given->AsObject() : egg.At("state").AsObject();
+    JsonObject fit;
+    const auto copy = [&](std::string_view key, auto read) {
+        try {
+            if (const Json* value = state.Find(key); value && !value->IsNull())
+                fit[key] = read(value);
+        } catch (Base::JsonError& error) {
+            error.InMember(key);
+            error.InMember("state");
+            throw;
+        }
+    };
+    copy("id", [&](const Json* id) {
+        if (!rules.eggs.empty() && std::ranges::count(rules.eggs, id->AsInt64()) == 0)
+            id->FailExpecting("an egg of the catalogue");
+        return id->AsInt();
+    });
+    copy("isUnlocked", [](const Json* unlocked) { return unlocked->AsBool(); });
+    copy("shards", [&](const Json* shards) { return WholeNumber(shards, 0, 0, most); });
+    copy("stars", [&](const Json* stars) { return WholeNumber(stars, 0, 0, MaxEggStars); });
+    copy("level", [&](const Json* level) { return WholeNumber(level, 0, 0, most); });
+    copy("exp", [&](const Json* exp) { return WholeNumber(exp, 0, 0, std::numeric_limits<std::int64_t>::max()); });
+    return JsonObject{{"state", std::move(fit)}};
+}
+
+Json Team(const Json* value, const SummaryRules& rules)
+{
+    Base::JsonArray eggs;
+    if (!value)
+        return eggs;
+    if (value->AsArray().size() > rules.teamSize)
+        value->FailExpecting(fmt::format("a team of up to {} eggs", rules.teamSize));
+    for (const Json& egg : value->AsArray()) {
+        try {
+            eggs.push_back(TeamEgg(egg, rules));
+        } catch (Base::JsonError& error) {
+            error.InElement(eggs.size());
+            throw;
+        }
+    }
+    return eggs;
 }
 
 Json Egg(int id, bool isUnlocked)
@@ -73,7 +183,7 @@ std::optional<Profile> ReadProfile(const Json& record)
     try {
         Profile profile{.account = record.At("ProfileNamespace").At("UserId").AsString(),
             .world = record.At("ProfileNamespace").At("Server").AsInt(),
-            .name = ValueOr(record, "/ProfileNamespace/Name", "").AsString()};
+            .name = Text(Member(record, "/ProfileNamespace/Name"), "", MaxNameBytes)};
         return profile.world >= 1 ? std::optional(std::move(profile)) : std::nullopt;
     } catch (const Base::JsonError&) {
         return std::nullopt;
@@ -103,25 +213,57 @@ Json NewPlayerRecord(Settings& settings, std::int64_t now)
     return record;
 }
 
-JsonObject Summarise(const Json& record)
+JsonObject Summarise(const Json& record, const SummaryRules& rules)
 {
+    constexpr std::int64_t most = std::numeric_limits<std::int32_t>::max();
+    const auto part = [&](std::string_view pointer, auto read) {
+        try {
+            return Json(read(Member(record, pointer)));
+        } catch (Base::JsonError& error) {
+            // The path names the record's member, as "/LevelNamespace/Level" does.
+            throw Base::JsonError(fmt::format("{}: {}", pointer.substr(1), error.what()));
+        }
+    };
+    const auto stat = [&](std::string_view pointer, double fallback, double mostOf) {
+        return part(pointer, [&](const Json* value) { return Fraction(value, fallback, mostOf); });
+    };
+    constexpr double Unbounded = std::numeric_limits<double>::max();
+    constexpr double Percent = 100;
     return {
-        {"name", ValueOr(record, "/ProfileNamespace/Name", "")},
-        {"level", ValueOr(record, "/LevelNamespace/Level", 1)},
-        {"progress", ValueOr(record, "/DuelsNamespace/Progression/Progress", 1)},
-        {"avatarID", ValueOr(record, "/ProfileNamespace/AvatarId", "Avatar1")},
-        {"frameID", ValueOr(record, "/ProfileNamespace/FrameId", "")},
-        {"frameType", ValueOr(record, "/ProfileNamespace/AvatarFrameType", "Basic")},
-        {"eggs", ValueOr(record, "/CollectionNamespace/ActiveEggs", JsonArray())},
+        {"name", part("/ProfileNamespace/Name", [](const Json* value) { return Text(value, "", MaxNameBytes); })},
+        {"level", part("/LevelNamespace/Level", [&](const Json* value) { return WholeNumber(value, 1, 0, most); })},
+        {"progress",
+            part("/DuelsNamespace/Progression/Progress",
+                [&](const Json* value) { return WholeNumber(value, 1, 0, most); })},
+        {"avatarID", part("/ProfileNamespace/AvatarId", [&](const Json* value) { return Avatar(value, rules); })},
+        {"frameID", part("/ProfileNamespace/FrameId", [](const Json* value) { return Text(value, "", MaxNameBytes); })},
+        {"frameType", part("/ProfileNamespace/AvatarFrameType", FrameType)},
+        {"eggs", part("/CollectionNamespace/ActiveEggs", [&](const Json* value) { return Team(value, rules); })},
         {"ownerData",
             JsonObject{
-                {"Health", ValueOr(record, "/DuelsNamespace/PVPHealth", 1)},
-                {"Damage", ValueOr(record, "/DuelsNamespace/PVPDamage", 1)},
-                {"DoubleDamageChance", ValueOr(record, "/DuelsNamespace/DoubleDamageChance", 0)},
-                {"TripleDamageChance", ValueOr(record, "/DuelsNamespace/TripleDamageChance", 0)},
-                {"DodgeChance", ValueOr(record, "/DuelsNamespace/DodgeChance", 0)},
+                {"Health", stat("/DuelsNamespace/PVPHealth", 1, Unbounded)},
+                {"Damage", stat("/DuelsNamespace/PVPDamage", 1, Unbounded)},
+                {"DoubleDamageChance", stat("/DuelsNamespace/DoubleDamageChance", 0, Percent)},
+                {"TripleDamageChance", stat("/DuelsNamespace/TripleDamageChance", 0, Percent)},
+                {"DodgeChance", stat("/DuelsNamespace/DodgeChance", 0, Percent)},
             }},
     };
+}
+
+SummaryRules SummaryRulesOf(Settings& settings)
+{
+    SummaryRules rules;
+    if (const Json count = settings.Game("SpritesConfiguration", "AmountOfAvatars"); count.IsNumber())
+        rules.avatars = count.AsInt();
+    const Json catalogue = settings.Game("CollectionConfiguration", "GameEggsCollection");
+    if (catalogue.IsArray())
+        for (const Json& egg : catalogue.AsArray())
+            rules.eggs.push_back(egg.At("ID").AsInt64());
+    const Json slots = settings.Game("InventoryConfiguration", "SlotsCondition");
+    rules.teamSize = slots.IsArray()
+        ? slots.AsArray().size()
+        : settings.DataFile("NewPlayer").At("CollectionNamespace").At("EggSlots").AsArray().size();
+    return rules;
 }
 
 } // namespace Backend

@@ -2,6 +2,9 @@
 
 #include "base/Json.h"
 
+#include <cstdint>
+#include <vector>
+
 // All that the backend knows about the inside of a player's record. The rest is the game's business.
 namespace Backend {
 
@@ -22,7 +25,23 @@ void WriteProfile(Base::Json& record, const Profile& profile);
 // NewPlayer.json, fitted to the game's settings: its eggs, team slots, energy and frame colours.
 Base::Json NewPlayerRecord(Settings& settings, std::int64_t now);
 
-// What other players see of a record, except for "hashUserId".
-Base::JsonObject Summarise(const Base::Json& record);
+// What a summary may hold, from the game's settings: how many avatars there are, the catalogue's eggs (any, when it is
+// empty) and the room in a team.
+struct SummaryRules {
+    int avatars = 0;
+    std::vector<std::int64_t> eggs;
+    std::size_t teamSize = 0;
+};
+SummaryRules SummaryRulesOf(Settings& settings);
+
+// An egg's rank runs from 0 to this; the duels look up their skills by it.
+inline constexpr std::int64_t MaxEggStars = 12;
+
+// A longer name or frame than this is no player's.
+inline constexpr std::size_t MaxNameBytes = 1024;
+
+// What other players see of a record, except for "hashUserId": each member of the type and in the range that the
+// game reads, the game's default for one that is missing. Throws a JsonError that names the member that can't be so.
+Base::JsonObject Summarise(const Base::Json& record, const SummaryRules& rules);
 
 } // namespace Backend

@@ -36,10 +36,12 @@ void StoreRecord(Database& database, const Profile& profile, const JsonObject& s
         {profile.account, profile.world, profile.name, summary.ToString(), text});
 }
 
-void StoreUnderProfile(Database& database, const Profile& profile, Json record)
+void StoreUnderProfile(Call& call, const Profile& profile, Json record)
 {
     WriteProfile(record, profile);
-    StoreRecord(database, profile, Summarise(record), record.ToString());
+    const JsonObject summary =
+        ReadInput("The record", [&] { return Summarise(record, SummaryRulesOf(call.settings)); });
+    StoreRecord(call.Db(), profile, summary, record.ToString());
 }
 
 bool IsNameTaken(Database& database, const Profile& profile)
@@ -76,26 +78,56 @@ Response CreatePlayer(Call& call)
         return JsonResponse(R"({"Status":"Failed","Data":null})");
     SeedWorld(call, world);
     if (!FindPlayer(database, account, world))
-        StoreUnderProfile(database, NewProfile(call, account, world), NewPlayerRecord(call.settings, call.now));
+        StoreUnderProfile(call, NewProfile(call, account, world), NewPlayerRecord(call.settings, call.now));
     return JsonResponse(fmt::format(R"({{"Status":"Succeed","Data":{}}})", *LoadRecord(database, account, world)));
 }
 
 // A function of its own, so that the large tree is built and freed before other requests are kept waiting.
-std::pair<Profile, JsonObject> Inspect(std::string_view text)
+std::pair<Profile, JsonObject> Inspect(std::string_view text, const SummaryRules& rules)
 {
     const std::optional<Json> record = Json::TryParse(text);
     const std::optional<Profile> profile = record ? ReadProfile(*record) : std::nullopt;
     if (!profile)
         throw Failure("that is not a player record");
-    return {*profile, Summarise(*record)};
+    try {
+        return {*profile, Summarise(*record, rules)};
+    } catch (const Base::JsonError& error) {
+        throw Failure(error.what());
+    }
+}
+
+std::optional<std::string> StoredName(Database& database, const Profile& profile)
+{
+    Rows rows =
+        database.Query("SELECT name FROM players WHERE account = ? AND world = ?", {profile.account, profile.world});
+    return rows.Next() ? std::optional(rows.Text(0)) : std::nullopt;
+}
+
+// Whether the name may be the player's. Gives the reason for the player when not.
+std::optional<std::string> ProblemWithName(Call& call, const Profile& named)
+{
+    const int maxLength = call.settings.Rule("MaxNameLength").AsInt();
+    if (Trim(named.name).empty())
+        return "Please enter a name.";
+    if (std::cmp_greater(Base::Utf8::Length(named.name), maxLength))
+        return fmt::format("A name can have up to {} characters.", maxLength);
+    if (std::ranges::any_of(named.name, [](unsigned char c) { return c < ' '; }))
+        return "That name has a character that can't be shown.";
+    if (IsNameTaken(call.Db(), named))
+        return "That name is already taken.";
+    return std::nullopt;
 }
 
 Response SavePlayerData(Call& call)
 {
     const std::string& text = call.Text("PlayerData");
-    const auto [profile, summary] = Inspect(text);
+    const auto [profile, summary] = Inspect(text, SummaryRulesOf(call.settings));
     if (!AccountExists(call.Db(), profile.account))
         throw Failure("there is no such account");
+    // A save may carry a new name, which has to pass as a renaming would.
+    if (StoredName(call.Db(), profile) != profile.name)
+        if (const std::optional<std::string> problem = ProblemWithName(call, profile))
+            throw Failure(*problem);
     StoreRecord(call.Db(), profile, summary, text);
     return TextResponse(std::to_string(ConfigurationVersion(call)));
 }
@@ -111,20 +143,12 @@ Response LoadPlayerData(Call& call)
 // Gives the reason for the player when the name can't be had.
 std::optional<std::string> TryRename(Call& call, const Profile& renamed)
 {
-    const int maxLength = call.settings.Rule("MaxNameLength").AsInt();
-    if (Trim(renamed.name).empty())
-        return "Please enter a name.";
-    if (std::cmp_greater(Base::Utf8::Length(renamed.name), maxLength))
-        return fmt::format("A name can have up to {} characters.", maxLength);
-    if (std::ranges::any_of(renamed.name, [](unsigned char c) { return c < ' '; }))
-        return "That name has a character that can't be shown.";
-
+    if (std::optional<std::string> problem = ProblemWithName(call, renamed))
+        return problem;
     const std::optional<std::string> record = LoadRecord(call.Db(), renamed.account, renamed.world);
     if (!record)
         return "Your player could not be found.";
-    if (IsNameTaken(call.Db(), renamed))
-        return "That name is already taken.";
-    StoreUnderProfile(call.Db(), renamed, Json::Parse(*record));
+    StoreUnderProfile(call, renamed, Json::Parse(*record));
     return std::nullopt;
 }
 

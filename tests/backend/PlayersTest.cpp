@@ -110,31 +110,89 @@ TEST_F(PlayersTest, RenamingAnswersEachCallerInItsOwnForm)
     EXPECT_EQ(Load(ann)["ProfileNamespace"]["Name"], "Cy");
 }
 
-TEST_F(PlayersTest, SummariesFollowTheLastSave)
+TEST_F(PlayersTest, SummariesFollowTheLastSaveInTheFormThatTheGameReads)
 {
+    Write("settings/SpritesConfiguration.json", R"({"AmountOfAvatars": 29})");
+    Write("settings/CollectionConfiguration.json",
+        R"({"GameEggsCollection": [{"ID": 1, "Type": "Fire"}, {"ID": 4, "Type": "Water"}]})");
+    Write("settings/InventoryConfiguration.json", R"({"SlotsCondition": [{}, {}]})");
     EXPECT_EQ(Post("GetPlayersMetadata", {{"Server", 1}}), R"({"data":{}})");
     const Account ann = Join("ann");
     Join("bob");
     Join("cy", 2);
 
     Json record = Json::Parse(R"({
-        "ProfileNamespace": {"Name": "A\"nn", "Server": 1, "AvatarId": "Avatar4", "FrameId": "#FF0000",
-                             "AvatarFrameType": "Gold"},
-        "LevelNamespace": {"Level": 7},
+        "ProfileNamespace": {"Name": "A\"nn", "Server": 1, "AvatarId": "avatar4", "FrameId": "#FF0000",
+                             "AvatarFrameType": "gold"},
+        "LevelNamespace": {"Level": 7.0},
         "DuelsNamespace": {"Progression": {"Progress": 31}, "PVPDamage": 2.5, "PVEDamage": 9, "PVPHealth": 40,
-                           "DoubleDamageChance": 3, "TripleDamageChance": 2, "DodgeChance": "odd"},
-        "CollectionNamespace": {"ActiveEggs": [{"state": {"id": 4}}]}})");
+                           "DoubleDamageChance": 3, "TripleDamageChance": 2},
+        "CollectionNamespace": {"ActiveEggs": [{"state": {"id": 4, "stars": 12, "x": 1}, "big": "junk"}]}})");
     record["ProfileNamespace"]["UserId"] = ann.id;
     Save(record);
 
     Json expected = Json::Parse(R"({
         "name": "A\"nn", "level": 7, "progress": 31, "avatarID": "Avatar4", "frameID": "#FF0000", "frameType": "Gold",
-        "eggs": [{"state": {"id": 4}}],
+        "eggs": [{"state": {"id": 4, "stars": 12}}],
         "ownerData": {"Health": 40, "Damage": 2.5, "DoubleDamageChance": 3, "TripleDamageChance": 2, "DodgeChance": 0}})");
     expected["hashUserId"] = ann.hashId;
-    const Json summaries = Ask("GetPlayersMetadata", {{"Server", 1}}).At("data");
-    EXPECT_EQ(summaries.AsObject().size(), 2u);
-    EXPECT_EQ(summaries.At(ann.hashId), expected);
+    const auto summaries = [&] { return Ask("GetPlayersMetadata", {{"Server", 1}}).At("data"); };
+    EXPECT_EQ(summaries().AsObject().size(), 2u);
+    EXPECT_EQ(summaries().At(ann.hashId), expected);
+
+    // Each of these would make every client refuse the world's summaries, or break its duels.
+    const std::pair<std::string, std::string> unfit[] = {
+        {"/LevelNamespace/Level", "2.5"},
+        {"/LevelNamespace/Level", "1e300"},
+        {"/LevelNamespace/Level", "3000000000"},
+        {"/LevelNamespace/Level", R"("7")"},
+        {"/DuelsNamespace/Progression/Progress", "-1"},
+        {"/ProfileNamespace/AvatarId", R"("Avatar30")"},
+        {"/ProfileNamespace/AvatarId", R"("Avatar4x")"},
+        {"/ProfileNamespace/AvatarFrameType", R"("Shiny")"},
+        {"/ProfileNamespace/FrameId", "[]"},
+        {"/CollectionNamespace/ActiveEggs", R"({"state": {}})"},
+        {"/CollectionNamespace/ActiveEggs", R"([{"state": {"id": 4}}, {"state": {"id": 4}}, {"state": {"id": 1}}])"},
+        {"/CollectionNamespace/ActiveEggs", R"([{"state": {"id": 9}}])"},
+        {"/CollectionNamespace/ActiveEggs", R"([{"state": {"id": 4, "stars": 13}}])"},
+        {"/CollectionNamespace/ActiveEggs", R"([{"state": {"id": 4, "level": 2.5}}])"},
+        {"/CollectionNamespace/ActiveEggs", R"([7])"},
+        {"/DuelsNamespace/PVPHealth", R"("Infinity")"},
+        {"/DuelsNamespace/PVPHealth", "1e400"},
+        {"/DuelsNamespace/PVPDamage", "-3"},
+        {"/DuelsNamespace/DodgeChance", "101"},
+    };
+    for (const auto& [pointer, value] : unfit) {
+        SCOPED_TRACE(pointer + " " + value);
+        Json odd = record;
+        odd.SetPointer(pointer, Json::Parse(value));
+        odd["LevelNamespace"]["Exp"] = 1; // Something that a refusal must not keep either.
+        EXPECT_THAT(Save(odd), testing::StartsWith("Failed: " + pointer.substr(1)));
+        EXPECT_EQ(Load(ann), record);
+    }
+    EXPECT_EQ(summaries().At(ann.hashId), expected);
+}
+
+TEST_F(PlayersTest, ASaveRenamesOnlyByTheRulesOfRenaming)
+{
+    const Account ann = Join("ann");
+    const Account bob = Join("bob");
+    Post("SavePlayerName", {{"UserID", bob.id}, {"Server", 1}, {"CurrentName", ""}, {"NewName", "Bob"}});
+    const Json before = Load(ann);
+    for (const std::string& name :
+        {std::string("BOB"), std::string(" bob"), std::string(), std::string(300, 'x'), std::string("tab\there")}) {
+        Json renamed = before;
+        renamed["ProfileNamespace"]["Name"] = name;
+        EXPECT_THAT(Save(renamed), testing::StartsWith("Failed")) << name;
+    }
+    EXPECT_EQ(Load(ann), before);
+
+    Json renamed = before;
+    renamed["ProfileNamespace"]["Name"] = "Ann";
+    renamed["LevelNamespace"]["Level"] = 3;
+    EXPECT_THAT(Save(renamed), testing::Not(testing::StartsWith("Failed")));
+    EXPECT_THAT(Save(renamed), testing::Not(testing::StartsWith("Failed")));
+    EXPECT_EQ(Load(ann), renamed);
 }
 
 } // namespace

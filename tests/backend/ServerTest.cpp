@@ -68,6 +68,20 @@ TEST_F(ServerTest, TheVersionRisesWithTheContentAndSavesReportIt)
     EXPECT_EQ(Save(record), std::to_string(first + 2));
 }
 
+// Read again for every save, they would keep all the others waiting behind it.
+TEST_F(ServerTest, TheFilesAreReadOnceAndTheOverridesAgainWhenTheyChange)
+{
+    Write("settings/EnergyConfiguration.json", R"({"MaxEnergy": 30})");
+    const Json record = Load(Join("ann"));
+    Write("settings/EnergyConfiguration.json", "broken");
+    std::filesystem::remove(folder / "backend");
+    EXPECT_EQ(Load(Join("bob")).At("EnergyNamespace").At("Energy"), 30);
+    EXPECT_EQ(Save(record), Ask("GetGameConfiguration").At("Version").ToString());
+
+    Override(R"({"EnergyConfiguration": {"MaxEnergy": 44}})");
+    EXPECT_EQ(Load(Join("cy")).At("EnergyNamespace").At("Energy"), 44);
+}
+
 TEST_F(ServerTest, AnOverriddenClassGoesOutWholeWithTheOverridesOnTop)
 {
     Write("settings/EnergyConfiguration.json", R"({"MaxEnergy": 30, "EnergyFillDuration": 120})");
