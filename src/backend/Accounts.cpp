@@ -114,7 +114,7 @@ Response DeleteAccount(Call& call)
 
 bool AccountExists(Database& database, std::string_view id)
 {
-    return database.Query("SELECT 1 FROM accounts WHERE id = ?", {id}).Next();
+    return !IsHouseAccount(id) && database.Query("SELECT 1 FROM accounts WHERE id = ?", {id}).Next();
 }
 
 void AddAccountRoutes(Routes& routes)

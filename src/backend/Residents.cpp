@@ -1,5 +1,6 @@
 #include "backend/Residents.h"
 
+#include "backend/Accounts.h"
 #include "backend/Call.h"
 #include "backend/Clans.h"
 #include "backend/Mail.h"
@@ -24,9 +25,6 @@ using Base::JsonObject;
 constexpr std::int64_t MillisecondsPerDay = 86'400'000;
 constexpr std::string_view ArenaDomain = "Arena";
 constexpr std::string_view WorldBossDomain = "WorldBoss";
-
-// The house's players are the only accounts that can't sign in.
-constexpr std::string_view HouseAuthPrefix = "house:";
 
 struct Resident {
     std::string name;
@@ -254,7 +252,7 @@ void SeedWorld(Call& call, int world)
     for (std::size_t index = 0; index < residents.size(); ++index) {
         const Resident& resident = residents[index];
         const double strength = Strength(index, residents.size());
-        const std::string account = fmt::format("{}{}", HouseAuthPrefix, resident.hashId);
+        const std::string account = fmt::format("{}{}", HouseAccountPrefix, resident.hashId);
         database.Run("INSERT OR IGNORE INTO accounts (id, hash_id, auth_id, device, user_data) "
                      "VALUES (?1, ?2, ?1, '', '{}')",
             {account, resident.hashId});

@@ -1,5 +1,6 @@
 #include "backend/Server.h"
 
+#include "backend/Accounts.h"
 #include "backend/Routes.h"
 #include "backend/Schema.h"
 
@@ -44,6 +45,12 @@ Response HandleGameRequest(Call& call)
     const auto route = AllRoutes().requests.find(key);
     if (route == AllRoutes().requests.end())
         throw Malformed(fmt::format("There is no request {:.64}", key));
+    // The house's ids follow from their public hash ids, so whoever names one is not its owner.
+    for (const std::string_view member : {"UserId", "UserID", "AuthId"}) {
+        const Base::Json* account = call.payload.Find(member);
+        if (account && account->IsString() && IsHouseAccount(account->AsString()))
+            throw Failure("the house's players play for nobody");
+    }
     return route->second(call);
 }
 

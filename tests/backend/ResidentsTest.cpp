@@ -56,6 +56,44 @@ TEST_F(ResidentsTest, EachWorldIsSeededOnceWithWeakAndStrongPlayers)
     EXPECT_GT(arena.AsObject().begin()->value.AsInt64(), 100) << "someone to look up to";
 }
 
+// Their ids follow from their public hash ids, so anyone could otherwise play them and lead their clans.
+TEST_F(ResidentsTest, NobodyPlaysTheHousesPlayers)
+{
+    Join("ann");
+    const std::string house = "house:house-1-0-Marigold";
+    const auto everything = [&] {
+        return Select(R"(SELECT id || auth_id || device || user_data FROM accounts UNION ALL
+                         SELECT account || name || summary || record FROM players UNION ALL
+                         SELECT player || domain || score FROM scores UNION ALL SELECT teams FROM clans UNION ALL
+                         SELECT player || body FROM mails)");
+    };
+    Ask("GetClans", {{"Server", 1}});
+    Json stolen = Load(Join("bob"));
+    const std::vector<std::string> before = everything();
+    stolen["ProfileNamespace"]["UserId"] = house;
+    const std::pair<std::string, JsonObject> requests[] = {
+        {"Authenticate", {{"AuthId", house}, {"Metadata", ""}, {"DeviceIdentifier", "thief"}}},
+        {"DeleteAccount", {{"AuthId", house}}},
+        {"SavePlayerName", {{"UserID", house}, {"Server", 1}, {"CurrentName", "x"}, {"NewName", "Thief"}}},
+        {"SavePlayerData", {{"PlayerData", stolen.ToString()}}},
+        {"SaveUserData", {{"UserData", JsonObject{{"id", house}, {"totalSessions", 9}}.ToString()}}},
+        {"AddLiveOpCurrency",
+            {{"Server", 1}, {"UserId", house}, {"EventName", "Leaderboard"}, {"Amount", 5}, {"FullResponse", false}}},
+        {"GetMailBox", {{"UserID", house}, {"Server", 1}}},
+        {"SetClanRequirements",
+            {{"Server", 1}, {"UserId", house}, {"ClanName", "Sunny Side"}, {"Description", "Mine"},
+                {"LevelRequire", 99}, {"IsOpen", false}}},
+        {"LeaveClan", {{"Server", 1}, {"UserId", house}, {"ClanName", "Sunny Side"}}},
+    };
+    for (const auto& [key, value] : requests) {
+        const std::string answer = Post(key, value);
+        EXPECT_THAT(answer, testing::HasSubstr("ailed")) << key;
+    }
+    EXPECT_EQ(Select("SELECT count(*) FROM accounts WHERE auth_id LIKE 'house:%'"),
+        Select("SELECT count(*) FROM players WHERE account LIKE 'house:%'"));
+    EXPECT_EQ(everything(), before);
+}
+
 TEST_F(ResidentsTest, AWeekLaterTheArenaPaysOnceAndStartsAgain)
 {
     Write("settings/ArenaConfiguration.json", R"({"ArenaDay": "Monday"})");
