@@ -1,5 +1,6 @@
 #include "backend/Accounts.h"
 
+#include "backend/Clans.h"
 #include "backend/Routes.h"
 #include "backend/Server.h"
 
@@ -106,7 +107,14 @@ Response DeleteAccount(Call& call)
     call.Db().Run(
         "DELETE FROM reports WHERE account IS NULL AND device IN (SELECT device FROM accounts WHERE auth_id = ?)",
         {authId});
+    std::vector<int> worlds;
+    for (Rows rows = call.Db().Query(
+             "SELECT world FROM players JOIN accounts ON accounts.id = account WHERE auth_id = ?", {authId});
+        rows.Next();)
+        worlds.push_back(int(rows.Integer(0)));
     call.Db().Run("DELETE FROM accounts WHERE auth_id = ?", {authId});
+    for (const int world : worlds)
+        ForgetDeletedMembers(call, world);
     return TextResponse("Success");
 }
 

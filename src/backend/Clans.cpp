@@ -67,13 +67,46 @@ int ValidWorld(const Call& call)
     return world;
 }
 
+void LeaveOwnClan(Call& call, int world, ClanTable& table, Clan& clan, const std::string& hashId);
+
+// The world's table without the players whose accounts are gone: each has left his clan as leaving does, and
+// withdrawn his applications. The house's players are never players that were deleted.
+ClanTable LoadLiveTable(Call& call, int world)
+{
+    ClanTable table = LoadTable(call, world);
+    Rows rows = call.Db().Query(R"(
+        SELECT DISTINCT name.value FROM clans, json_each(clans.teams) AS clan,
+            json_each(clan.value, '$.Members') AS name
+        WHERE clans.world = ?1 AND name.value NOT LIKE 'house-%' AND NOT EXISTS (
+            SELECT 1 FROM accounts JOIN players ON players.account = accounts.id
+            WHERE hash_id = name.value AND world = ?1)
+        UNION SELECT DISTINCT name.value FROM clans, json_each(clans.teams) AS clan,
+            json_each(clan.value, '$.Applications') AS name
+        WHERE clans.world = ?1 AND NOT EXISTS (
+            SELECT 1 FROM accounts JOIN players ON players.account = accounts.id
+            WHERE hash_id = name.value AND world = ?1))",
+        {world});
+    bool changed = false;
+    while (rows.Next()) {
+        const std::string ghost = rows.Text(0);
+        for (Clan& clan : table.clans)
+            Remove(clan.applications, ghost);
+        if (Clan* clan = table.ClanOf(ghost))
+            LeaveOwnClan(call, world, table, *clan, ghost);
+        changed = true;
+    }
+    if (changed)
+        StoreTable(call, world, table);
+    return table;
+}
+
 // Every change goes through here: it loads the table, lets `change` work on it, and stores and answers it. A change
 // that finds its work already done changes nothing and succeeds all the same.
 template <class Change>
 Response Mutate(Call& call, std::string_view success, Change change)
 {
     const int world = ValidWorld(call);
-    ClanTable table = LoadTable(call, world);
+    ClanTable table = LoadLiveTable(call, world);
     change(table, world);
     StoreTable(call, world, table);
     return JsonResponse(
@@ -131,7 +164,7 @@ std::string OptionalText(const Call& call, std::string_view name)
 Response GetClans(Call& call)
 {
     const int world = ValidWorld(call);
-    return JsonResponse(Json(LoadTable(call, world).Answer(call.now)).ToString());
+    return JsonResponse(Json(LoadLiveTable(call, world).Answer(call.now)).ToString());
 }
 
 Response CreateClan(Call& call)
@@ -467,6 +500,11 @@ Response AddClanXP(Call& call)
 }
 
 } // namespace
+
+void ForgetDeletedMembers(Call& call, int world)
+{
+    LoadLiveTable(call, world);
+}
 
 std::vector<std::vector<std::string>> ClanMembersByRank(Call& call, int world)
 {

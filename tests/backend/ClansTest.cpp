@@ -201,6 +201,23 @@ TEST_F(ClansTest, ALeavingLeaderHandsOverAndTheLastOneOutClosesTheClan)
     EXPECT_EQ(chat("GET"), "null") << "its chat went with it";
 }
 
+TEST_F(ClansTest, ADeletedAccountLeavesItsClanAsLeavingDoes)
+{
+    FoundOwls();
+    const auto remove = [&](std::string_view who) { Post("DeleteAccount", {{"AuthId", who}}); };
+    remove("ann");
+    remove("dee");
+    EXPECT_EQ(Owls()["Leader"], bob.hashId);
+    EXPECT_EQ(Owls()["Members"], (Base::JsonArray{bob.hashId, cy.hashId}));
+    EXPECT_EQ(Owls()["Applications"], Base::JsonArray());
+    EXPECT_FALSE(Table()["Players"].Contains(ann.hashId));
+    EXPECT_EQ(Target(bob, "KickPlayerFromClan", cy)["status"], "success") << "the new leader leads";
+
+    // A leader deleted before the server knew better is gone from his clan at its next look.
+    OpenDatabase().Run("DELETE FROM accounts WHERE auth_id = 'bob'");
+    EXPECT_FALSE(Table()["Teams"].Contains("Owls"));
+}
+
 TEST_F(ClansTest, RankStarsGoToTheDevicesClanAndRunOut)
 {
     FoundOwls();
