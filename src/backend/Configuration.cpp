@@ -92,6 +92,12 @@ std::int64_t ConfigurationVersion(Call& call)
     return VersionOf(call, Content(call));
 }
 
+bool IsWorld(Call& call, int world)
+{
+    const Json amount = call.settings.Game("WorldsConfiguration", "AmountOfWorlds");
+    return world >= 1 && (!amount.IsNumber() || world <= amount.AsInt64());
+}
+
 void AddConfigurationRoutes(Routes& routes)
 {
     routes.requests["GetGameConfiguration"] = GetGameConfiguration;

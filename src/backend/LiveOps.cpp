@@ -71,10 +71,8 @@ std::int64_t ChangeScore(Call& call, std::int64_t amount)
 Response GetLiveOpsData(Call& call)
 {
     const int world = call.World();
-    if (world >= 1) {
-        SeedWorld(call, world);
-        SettleRankings(call, world);
-    }
+    SeedWorld(call, world);
+    SettleRankings(call, world);
     std::vector<std::string> domains(std::begin(DomainsOfEveryone), std::end(DomainsOfEveryone));
     Rows rows = call.Db().Query(
         "SELECT DISTINCT domain FROM scores JOIN players ON players.id = player WHERE world = ? ORDER BY 1", {world});

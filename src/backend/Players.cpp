@@ -74,7 +74,7 @@ Response CreatePlayer(Call& call)
     const std::string& account = call.Text("UserId");
     const int world = call.World();
     Database& database = call.Db();
-    if (world < 1 || !AccountExists(database, account))
+    if (!IsWorld(call, world) || !AccountExists(database, account))
         return JsonResponse(R"({"Status":"Failed","Data":null})");
     SeedWorld(call, world);
     if (!FindPlayer(database, account, world))
@@ -124,6 +124,8 @@ Response SavePlayerData(Call& call)
     const auto [profile, summary] = Inspect(text, SummaryRulesOf(call.settings));
     if (!AccountExists(call.Db(), profile.account))
         throw Failure("there is no such account");
+    if (!IsWorld(call, profile.world))
+        throw Failure("there is no such world");
     // A save may carry a new name, which has to pass as a renaming would.
     if (StoredName(call.Db(), profile) != profile.name)
         if (const std::optional<std::string> problem = ProblemWithName(call, profile))
@@ -167,8 +169,7 @@ Response SavePlayerName(Call& call)
 // The summaries are stored as finished text, so even a crowded world is answered without parsing anything.
 Response GetPlayersMetadata(Call& call)
 {
-    if (call.World() >= 1)
-        SeedWorld(call, call.World());
+    SeedWorld(call, call.World());
     Rows rows = call.Db().Query(R"(
         SELECT json_quote(hash_id), summary FROM players JOIN accounts ON accounts.id = account
         WHERE world = ? ORDER BY players.id)",

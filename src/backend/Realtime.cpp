@@ -1,10 +1,12 @@
 #include "backend/Routes.h"
 #include "backend/Text.h"
+#include "base/Utf8.h"
 
 #include <fmt/core.h>
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 #include <map>
 #include <optional>
 
@@ -35,9 +37,21 @@ struct NodePath {
     }
 };
 
+// Whether every byte belongs to a well-formed character. A malformed one is taken alone, a true U+FFFD whole.
+bool IsUtf8(std::string_view text)
+{
+    for (std::string_view rest = text; !rest.empty();) {
+        const std::size_t before = rest.size();
+        if (Base::Utf8::Next(rest) == Base::Utf8::Replacement && before - rest.size() == 1)
+            return false;
+    }
+    return true;
+}
+
+// A key that is not text could never be read back by the name that JSON gives it.
 bool IsValidKey(std::string_view key)
 {
-    if (key.empty() || key.size() > MaxKeyLength || key == "." || key == "..")
+    if (key.empty() || key.size() > MaxKeyLength || key == "." || key == ".." || !IsUtf8(key))
         return false;
     return std::ranges::none_of(key, [](char c) {
         return static_cast<unsigned char>(c) < 0x20 || c == 0x7f ||
@@ -121,28 +135,33 @@ std::string ETagOf(const Json& value)
     return fmt::format("\"{:016x}\"", hash);
 }
 
-void CollectValues(const NodePath& path, const Json& value, std::vector<std::pair<std::string, std::string>>& into)
+// Up to `most` plain values, each under its whole path.
+void CollectValues(const NodePath& path, const Json& value, std::size_t most,
+    std::vector<std::pair<std::string, std::string>>& into)
 {
     if (value.IsObject()) {
         for (const auto& [key, child] : value.AsObject()) {
             if (!IsValidKey(key))
                 throw Malformed(fmt::format("{:.64} is not a valid key", key));
-            CollectValues(path.Child(key), child, into);
+            CollectValues(path.Child(key), child, most, into);
         }
     } else if (value.IsArray()) {
         for (std::size_t index = 0; index < value.AsArray().size(); ++index)
-            CollectValues(path.Child(std::to_string(index)), value.AsArray()[index], into);
+            CollectValues(path.Child(std::to_string(index)), value.AsArray()[index], most, into);
     } else if (!value.IsNull()) {
+        if (into.size() == most)
+            throw Malformed(fmt::format("A write has up to {} plain values", most));
         into.emplace_back(path.text, value.ToString());
     }
 }
 
 // Replaces all at and below the path, and any plain value above it, which would otherwise hide it. A value that is
 // written again keeps its revision of creation, so that its parent's listeners don't take it for a new child.
-void Write(Database& db, const NodePath& path, const Json& value, std::int64_t revision)
+void Write(Database& db, const NodePath& path, const Json& value, std::int64_t revision,
+    std::size_t most = std::numeric_limits<std::size_t>::max())
 {
     std::vector<std::pair<std::string, std::string>> values;
-    CollectValues(path, value, values);
+    CollectValues(path, value, most, values);
 
     std::map<std::string, std::int64_t> created;
     for (Rows rows = db.Query(RowsAtOrBelow, {path.text}); rows.Next();)
@@ -172,6 +191,38 @@ Response ValueResponse(const Json& value)
 Json ReadBody(const Call& call)
 {
     return ReadInput("The value", [&] { return Json::Parse(call.request.body); });
+}
+
+std::size_t LeavesPerWrite(Call& call)
+{
+    return std::size_t(std::max(call.settings.Rule("RealtimeLeavesPerWrite").AsInt(), 0));
+}
+
+// Replacing or removing a node takes all below it, so a client may do it only to a node as deep as a clan's chat:
+// a channel, a player's flag, or what lies below them.
+void RequireDepthOfAChannel(Call& call, const NodePath& path)
+{
+    const Json format = call.settings.Game("ChatConfiguration", "ClansChatRef");
+    if (!format.IsString())
+        return;
+    const auto depth = std::size_t(std::ranges::count(format.AsString(), '/') + 1);
+    if (path.segments.size() < depth)
+        throw Malformed(fmt::format("Only a node {} keys deep or deeper can be replaced or removed", depth));
+}
+
+// A node that children are pushed to, such as a chat, keeps only the newest of them.
+void TrimPushed(Call& call, const NodePath& path)
+{
+    const int kept = call.settings.Rule("ChannelMessagesKept").AsInt();
+    Database& db = call.Db();
+    // Pushed keys are "-" and 19 digits, so that they sort by age; "." follows "-".
+    Rows oldest = db.Query(R"(
+        SELECT DISTINCT substr(path, length(?1) + 2, 20) AS key FROM realtime_nodes
+        WHERE path > ?1 || '/-' AND path < ?1 || '/.' ORDER BY key DESC LIMIT 1 OFFSET ?2)",
+        {path.text, kept});
+    if (oldest.Next())
+        db.Run("DELETE FROM realtime_nodes WHERE path > ?1 || '/-' AND path < ?1 || '/' || ?2 || '0'",
+            {path.text, oldest.Text(0)});
 }
 
 std::optional<std::int64_t> LastEventId(const Request& request)
@@ -253,7 +304,9 @@ Response Get(Call& call)
 Response Put(Call& call)
 {
     const NodePath path = PathOf(call.request);
+    RequireDepthOfAChannel(call, path);
     const Json value = ReadBody(call);
+    const std::size_t most = LeavesPerWrite(call);
     Database& db = call.Db();
     if (const std::string_view expected = Trim(call.request.Header("If-Match")); !expected.empty()) {
         const Json current = ReadTree(db, path).ToJson();
@@ -263,7 +316,7 @@ Response Put(Call& call)
             throw Refusal{std::move(conflict)};
         }
     }
-    Write(db, path, value, LatestRevision(db) + 1);
+    Write(db, path, value, LatestRevision(db) + 1, most);
     return ValueResponse(ReadTree(db, path).ToJson());
 }
 
@@ -272,16 +325,19 @@ Response Post(Call& call)
 {
     const NodePath path = PathOf(call.request);
     const Json value = ReadBody(call);
+    const std::size_t most = LeavesPerWrite(call);
     Database& db = call.Db();
     const std::int64_t revision = LatestRevision(db) + 1;
     std::string key = fmt::format("-{:019}", revision);
-    Write(db, path.Child(key), value, revision);
+    Write(db, path.Child(key), value, revision, most);
+    TrimPushed(call, path);
     return JsonResponse(JsonObject{{"name", std::move(key)}}.ToString());
 }
 
 Response Delete(Call& call)
 {
     const NodePath path = PathOf(call.request);
+    RequireDepthOfAChannel(call, path);
     Database& db = call.Db();
     Write(db, path, nullptr, LatestRevision(db) + 1);
     return JsonResponse("null");

@@ -3,6 +3,7 @@
 #include "backend/Accounts.h"
 #include "backend/Call.h"
 #include "backend/Clans.h"
+#include "backend/Configuration.h"
 #include "backend/Mail.h"
 #include "backend/Server.h"
 #include "backend/Tournaments.h"
@@ -242,6 +243,8 @@ void Restart(Call& call, int world, std::string_view domain)
 
 void SeedWorld(Call& call, int world)
 {
+    if (!IsWorld(call, world))
+        throw Failure("there is no such world");
     if (!call.Options().seedsWorlds)
         return;
     Database& database = call.Db();

@@ -21,7 +21,7 @@ std::vector<RankedPlayer> RankPlayers(Database& database, int world, std::string
 
 // Peoples a world with the house's own players the first time it is asked for: about thirty of them, from weaker
 // than a new player to strong, with teams, scores and summaries, and among them the members of the house's clans.
-// Later calls do nothing.
+// Later calls do nothing. A world that the configuration doesn't have is refused.
 void SeedWorld(Call& call, int world);
 
 // Pays the rank rewards of every ranking whose period has ended since the last look, by mail and once, and then

@@ -2,6 +2,10 @@
 #include "backend/Routes.h"
 #include "base/Utf8.h"
 
+#include <fmt/core.h>
+
+#include <utility>
+
 // Analytics events and error lines. The newest are kept for the operator to read; the game never asks for them.
 namespace Backend {
 namespace {
@@ -42,7 +46,10 @@ void Keep(Call& call, std::string_view kind, const std::vector<Report>& reports)
 Response SendAnalytics(Call& call)
 {
     std::vector<Report> reports;
+    const int most = call.settings.Rule("EventsPerBatch").AsInt();
     ReadInput("Raws", [&] {
+        if (std::cmp_greater(call.payload.At("Raws").AsArray().size(), most))
+            throw Malformed(fmt::format("A batch has up to {} events", most));
         for (const Json& event : call.payload.At("Raws").AsArray())
             reports.push_back(
                 {TextOrEmpty(event, "user_id"), TextOrEmpty(event, "device_id"), event.AsObject().ToString()});

@@ -99,12 +99,39 @@ TEST_F(RealtimeTest, KeysFromOutsideStayOneSegmentAndReachTheDatabaseAsText)
     Put("users/%C3%A9t%C3%A9", "2");
     EXPECT_EQ(Get("users"), Json::Parse(R"({"a' OR '1'='1": 1, "été": 2})"));
 
-    for (const std::string path : {"users/a%2Fb", "users/..", "users/a.b", "users/$x", "users//x", "users/a%00"})
+    for (const std::string path : {"users/a%2Fb", "users/..", "users/a.b", "users/$x", "users//x", "users/a%00",
+             "users/%FF", "users/a%C3", "users/%ED%A0%80"})
         EXPECT_EQ(Call("PUT", path, "3").status, 400) << path;
     EXPECT_EQ(Call("PUT", "users", R"({"a/b": 1})").status, 400);
     EXPECT_EQ(Call("PUT", "users", "{not json").status, 400);
     EXPECT_EQ(server->Handle({.method = "PUT", .url = "/realtime/users", .body = "1"}).status, 400);
     EXPECT_EQ(Get("users"), Json::Parse(R"({"a' OR '1'='1": 1, "été": 2})"));
+}
+
+// Any client may write, so none may wipe what others wrote, nor fill the tree for everyone who reads it.
+TEST_F(RealtimeTest, NoClientRemovesAboveAChannelAndAChannelKeepsItsNewest)
+{
+    Write("settings/ChatConfiguration.json", R"({"ClansChatRef": "Servers/{0}/ClanChats/{1}"})");
+    Override(R"({"BackendRules": {"ChannelMessagesKept": 3, "RealtimeLeavesPerWrite": 4}})");
+    Put("Servers/1/PirateFlags/ann", "5");
+    for (int message = 1; message <= 5; ++message)
+        Push("Servers/1/ClanChats/Owls", R"({"Message": "Hoot", "n": )" + std::to_string(message) + "}");
+    const Json chat = Get("Servers/1/ClanChats/Owls");
+    ASSERT_EQ(chat.AsObject().size(), 3u);
+    EXPECT_EQ(chat.AsObject().begin()->value.At("n"), 3);
+
+    const std::pair<std::string, std::string> refused[] = {{"DELETE", ""}, {"DELETE", "Servers/1"}, {"PUT", "Servers"},
+        {"PUT", "Servers/1/ClanChats"}, {"PUT", "Servers/1/PirateFlags/ann"}, {"POST", "Servers/1/ClanChats/Owls"}};
+    for (const auto& [method, path] : refused) {
+        const Response response = Call(method, path, method == "DELETE" ? "" : "[1, 2, 3, {\"a\": 4, \"b\": 5}]");
+        EXPECT_EQ(response.status, 400) << method << " " << path;
+        EXPECT_NE(response.body, "");
+    }
+    EXPECT_EQ(Get("Servers/1/PirateFlags/ann"), 5);
+    EXPECT_EQ(Get("Servers/1/ClanChats/Owls"), chat);
+
+    EXPECT_EQ(Call("DELETE", "Servers/1/ClanChats/Owls").status, 200);
+    EXPECT_EQ(Get("Servers/1/ClanChats"), nullptr);
 }
 
 TEST_F(RealtimeTest, PushedKeysSortInTheOrderTheyWereMade)

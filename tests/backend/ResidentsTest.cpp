@@ -94,6 +94,25 @@ TEST_F(ResidentsTest, NobodyPlaysTheHousesPlayers)
     EXPECT_EQ(everything(), before);
 }
 
+TEST_F(ResidentsTest, OnlyTheConfiguredWorldsAreSeeded)
+{
+    Write("settings/WorldsConfiguration.json", R"({"AmountOfWorlds": 2})");
+    const Account ann = Join("ann", 2);
+    const auto worlds = [&] { return Select("SELECT DISTINCT world FROM players ORDER BY world"); };
+    ASSERT_EQ(worlds(), std::vector<std::string>{"2"});
+
+    Json record = Load(ann, 2);
+    record["ProfileNamespace"]["Server"] = 3;
+    for (const int world : {3, 2147483647, 0, -1}) {
+        EXPECT_THAT(Post("GetPlayersMetadata", {{"Server", world}}), testing::StartsWith("Failed")) << world;
+        EXPECT_THAT(Post("GetLiveOpsData", {{"Server", world}}), testing::StartsWith("Failed")) << world;
+        EXPECT_EQ(Ask("CreatePlayer", {{"UserId", ann.id}, {"Server", world}}).At("Status"), "Failed") << world;
+    }
+    EXPECT_THAT(Save(record), testing::StartsWith("Failed"));
+    EXPECT_EQ(worlds(), std::vector<std::string>{"2"});
+    EXPECT_EQ(Select("SELECT count(*) FROM seeded_worlds"), std::vector<std::string>{"1"});
+}
+
 TEST_F(ResidentsTest, AWeekLaterTheArenaPaysOnceAndStartsAgain)
 {
     Write("settings/ArenaConfiguration.json", R"({"ArenaDay": "Monday"})");

@@ -19,6 +19,7 @@ TEST_F(ServerTest, BadRequestsGetAReasonAndChangeNothing)
         {Envelope("Authenticate", {{"AuthId", ""}}), 400},
         {Envelope("CreatePlayer", {{"UserId", ann.id}, {"Server", 2.5}}), 400},
         {Envelope("SendAnalytics", {{"Raws", Json::Parse("[{}, 3]")}}), 400},
+        {Envelope("SendAnalytics", {{"Raws", Base::JsonArray(1001, JsonObject())}}), 400},
         // This one is found wanting only after the score has been written.
         {Envelope("AddLiveOpCurrency", {{"Server", 1}, {"UserId", ann.id}, {"EventName", "Arena"}, {"Amount", 5}}),
             400},
