@@ -1,9 +1,11 @@
 #include "backend/Players.h"
 #include "backend/Residents.h"
 #include "backend/Routes.h"
+#include "backend/Tournaments.h"
 
 #include <algorithm>
 #include <limits>
+#include <set>
 
 namespace Backend {
 namespace {
@@ -15,6 +17,29 @@ constexpr std::size_t MaxDomainSize = 64;
 
 // In these a player is ranked before scoring. Otherwise nobody could find a first opponent.
 constexpr std::string_view DomainsOfEveryone[] = {"Arena", "Leaderboard"};
+
+// The rankings that the game keeps: the arena, the world's, the world boss's, those of the configuration, and each
+// tournament's under the id of its running round and of the one before, which a client may not have left yet.
+std::set<std::string, std::less<>> KnownDomains(Call& call)
+{
+    std::set<std::string, std::less<>> domains{"Arena", "Leaderboard", "WorldBoss"};
+    if (const Json configured = call.settings.Game("LiveOpsConfiguration", "Domains"); configured.IsArray())
+        for (const Json& domain : configured.AsArray())
+            if (domain.IsString())
+                domains.insert(domain.AsString());
+    const std::vector<TournamentEvent> rounds = TournamentEvents(call.settings, call.now);
+    for (const TournamentEvent& event : rounds) {
+        domains.insert(event.RoundId(event.endedRounds));
+        if (event.endedRounds > 0)
+            domains.insert(event.RoundId(event.endedRounds - 1));
+    }
+    if (const Json events = call.settings.Game("TournamentConfiguration", "EventsData");
+        rounds.empty() && events.IsArray())
+        for (const Json& event : events.AsArray())
+            if (const Json* id = event.Find("EventId"); id && id->IsString())
+                domains.insert(id->AsString());
+    return domains;
+}
 
 // Hash id to score, best first.
 JsonObject Scores(Database& database, int world, std::string_view domain)
@@ -59,6 +84,8 @@ std::int64_t ChangeScore(Call& call, std::int64_t amount)
 {
     using Limits = std::numeric_limits<std::int32_t>;
     const std::string& domain = Domain(call);
+    if (!KnownDomains(call).contains(domain))
+        throw Failure("there is no such ranking");
     const std::int64_t player = Player(call);
     const std::int64_t before = Score(call.Db(), player, domain);
     const std::int64_t after = std::clamp<std::int64_t>(before + amount, Limits::min(), Limits::max());
@@ -73,18 +100,21 @@ Response GetLiveOpsData(Call& call)
     const int world = call.World();
     SeedWorld(call, world);
     SettleRankings(call, world);
-    std::vector<std::string> domains(std::begin(DomainsOfEveryone), std::end(DomainsOfEveryone));
-    Rows rows = call.Db().Query(
-        "SELECT DISTINCT domain FROM scores JOIN players ON players.id = player WHERE world = ? ORDER BY 1", {world});
-    while (rows.Next())
-        domains.push_back(rows.Text(0));
-
-    JsonObject answer;
-    for (const std::string& domain : domains) {
-        if (!answer.Contains(domain))
-            answer[domain] = Scores(call.Db(), world, domain);
+    // Every known ranking that has a score on the world, each read once: the answer costs what it holds.
+    std::vector<Base::JsonMember> answer;
+    for (const std::string_view domain : DomainsOfEveryone)
+        answer.push_back({std::string(domain), Scores(call.Db(), world, domain)});
+    for (const std::string& domain : KnownDomains(call)) {
+        const bool scored = std::ranges::count(DomainsOfEveryone, domain) == 0 &&
+            call.Db()
+                .Query(
+                    "SELECT 1 FROM scores JOIN players ON players.id = player WHERE domain = ? AND world = ? LIMIT 1",
+                    {domain, world})
+                .Next();
+        if (scored)
+            answer.push_back({domain, Scores(call.Db(), world, domain)});
     }
-    return JsonResponse(answer.ToString());
+    return JsonResponse(Json(JsonObject::FromMembers(std::move(answer))).ToString());
 }
 
 Response GetLiveOpCurrency(Call& call)

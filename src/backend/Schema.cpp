@@ -78,6 +78,11 @@ constexpr Sql Steps[] = {
 
     PRAGMA user_version = 4;
     )",
+    R"(
+    CREATE INDEX scores_by_domain ON scores (domain);
+
+    PRAGMA user_version = 5;
+    )",
 };
 
 std::size_t StepsTaken(Database& database)
