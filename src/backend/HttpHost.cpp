@@ -5,6 +5,13 @@
 #include <fmt/core.h>
 #include <httplib.h>
 
+#include <arpa/inet.h>
+#include <poll.h>
+#include <sys/socket.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <deque>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -12,9 +19,157 @@
 namespace Backend {
 namespace {
 
-// A connection keeps its thread until it has been silent for this long.
-constexpr int ThreadCount = 64;
-constexpr int SilenceSeconds = 5;
+using Clock = std::chrono::steady_clock;
+
+// A connection that waits this long for its next request is closed, and so is one that has not sent the whole of a
+// request this long after its first byte, however it drips.
+constexpr auto SilenceTime = std::chrono::seconds(5);
+constexpr auto RequestTime = std::chrono::seconds(5);
+
+// Each connection has a thread while it lives, so that a few slow ones hold up nobody else. Beyond this many at once,
+// connections wait for a thread.
+constexpr std::size_t MostThreads = 512;
+
+// Threads that are started as connections need them, and then kept for the next ones.
+class Workers : public httplib::TaskQueue {
+public:
+    void enqueue(std::function<void()> task) override
+    {
+        const std::lock_guard lock(_mutex);
+        _tasks.push_back(std::move(task));
+        if (_idle == 0 && _threads.size() < MostThreads)
+            _threads.emplace_back([this] { Work(); });
+        else
+            _wake.notify_one();
+    }
+
+    void shutdown() override
+    {
+        {
+            const std::lock_guard lock(_mutex);
+            _stopping = true;
+        }
+        _wake.notify_all();
+        for (std::thread& thread : _threads)
+            thread.join();
+    }
+
+private:
+    void Work()
+    {
+        std::unique_lock lock(_mutex);
+        while (true) {
+            ++_idle;
+            _wake.wait(lock, [this] { return _stopping || !_tasks.empty(); });
+            --_idle;
+            if (_tasks.empty())
+                return;
+            std::function<void()> task = std::move(_tasks.front());
+            _tasks.pop_front();
+            lock.unlock();
+            task();
+            lock.lock();
+        }
+    }
+
+    std::mutex _mutex;
+    std::condition_variable _wake;
+    std::deque<std::function<void()>> _tasks;
+    std::vector<std::thread> _threads;
+    std::size_t _idle = 0;
+    bool _stopping = false;
+};
+
+// The socket of one connection, read through a buffer of its own against the clock: a read that would come after the
+// request's time is up fails instead, and so ends the connection.
+class TimedStream : public httplib::Stream {
+public:
+    explicit TimedStream(socket_t socket) : _socket(socket) {}
+
+    // The clock starts again with the silence before the next request.
+    void AwaitRequest()
+    {
+        _deadline = Clock::now() + SilenceTime;
+        _started = false;
+    }
+
+    bool is_readable() const override { return _next < _end || Wait(POLLIN, _deadline); }
+    bool is_writable() const override { return Wait(POLLOUT, Clock::now() + SilenceTime); }
+
+    ssize_t read(char* bytes, std::size_t size) override
+    {
+        if (_next == _end) {
+            if (!Wait(POLLIN, _deadline))
+                return -1;
+            const ssize_t received = recv(_socket, _buffer, sizeof _buffer, 0);
+            if (received <= 0)
+                return received;
+            _next = 0;
+            _end = std::size_t(received);
+        }
+        if (!_started) {
+            _started = true;
+            _deadline = Clock::now() + RequestTime;
+        }
+        const std::size_t taken = std::min(size, _end - _next);
+        std::copy_n(_buffer + _next, taken, bytes);
+        _next += taken;
+        return ssize_t(taken);
+    }
+
+    ssize_t write(const char* bytes, std::size_t size) override
+    {
+        if (!is_writable())
+            return -1;
+        return send(_socket, bytes, size, MSG_NOSIGNAL);
+    }
+
+    void get_remote_ip_and_port(std::string& ip, int& port) const override { Address(getpeername, ip, port); }
+    void get_local_ip_and_port(std::string& ip, int& port) const override { Address(getsockname, ip, port); }
+    socket_t socket() const override { return _socket; }
+
+private:
+    bool Wait(short event, Clock::time_point until) const
+    {
+        pollfd ready{.fd = _socket, .events = event, .revents = 0};
+        for (;;) {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now()).count();
+            if (left <= 0)
+                return false;
+            const int result = poll(&ready, 1, int(left));
+            if (result > 0)
+                return true;
+            if (result == 0 || errno != EINTR)
+                return false;
+        }
+    }
+
+    void Address(int (*look)(int, sockaddr*, socklen_t*), std::string& ip, int& port) const
+    {
+        sockaddr_storage address{};
+        socklen_t length = sizeof address;
+        char text[INET6_ADDRSTRLEN] = {};
+        if (look(_socket, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            return;
+        if (address.ss_family == AF_INET) {
+            const auto& v4 = reinterpret_cast<const sockaddr_in&>(address);
+            inet_ntop(AF_INET, &v4.sin_addr, text, sizeof text);
+            port = ntohs(v4.sin_port);
+        } else if (address.ss_family == AF_INET6) {
+            const auto& v6 = reinterpret_cast<const sockaddr_in6&>(address);
+            inet_ntop(AF_INET6, &v6.sin6_addr, text, sizeof text);
+            port = ntohs(v6.sin6_port);
+        }
+        ip = text;
+    }
+
+    socket_t _socket;
+    Clock::time_point _deadline;
+    bool _started = false;
+    char _buffer[4096] = {};
+    std::size_t _next = 0;
+    std::size_t _end = 0;
+};
 
 // Reads the body to its end, so that the connection stays in step, but keeps only enough to show that it is too
 // large. The library's own limit misses chunked and compressed bodies.
@@ -47,7 +202,7 @@ class HttpHost::Listener : httplib::Server {
 public:
     explicit Listener(Backend::Server& server)
     {
-        new_task_queue = [] { return new httplib::ThreadPool(ThreadCount); };
+        new_task_queue = [] { return new Workers; };
         set_tcp_nodelay(true);
         // The default options would let a second server take the same port unnoticed.
         set_socket_options([](socket_t socket) {
@@ -93,19 +248,20 @@ private:
     bool process_and_close_socket(socket_t socket) override
     {
         if (Admit(socket)) {
-            httplib::detail::process_client_socket(socket, SilenceSeconds, 0, SilenceSeconds, 0,
-                [this](httplib::Stream& stream) { return Converse(stream); });
+            TimedStream stream(socket);
+            Converse(stream);
         }
         const std::lock_guard lock(_mutex);
         _connections.erase(socket);
         return close(socket) == 0;
     }
 
-    bool Converse(httplib::Stream& stream)
+    bool Converse(TimedStream& stream)
     {
         // The library compresses at its slowest setting, which takes longer than sending the bytes.
         const auto uncompressed = [](httplib::Request& request) { request.headers.erase("Accept-Encoding"); };
         for (bool closed = false; !closed;) {
+            stream.AwaitRequest();
             if (!process_request(stream, false, closed, uncompressed))
                 return false;
         }

@@ -4,6 +4,11 @@
 
 #include <httplib.h>
 
+#include <arpa/inet.h>
+#include <sys/socket.h>
+
+#include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <thread>
 #include <utility>
@@ -98,6 +103,47 @@ TEST_F(HttpHostTest, RefusesALargeBodyHoweverItIsPackedAndCarriesOn)
         EXPECT_EQ(Send(client, "GetGameConfiguration", {{"Ballast", std::string(MaxBodySize, 'x')}})->status, 413);
         EXPECT_EQ(Send(client, "GetGameConfiguration")->status, 200);
     }
+}
+
+// Each holds its connection for as long as the server lets it.
+TEST_F(HttpHostTest, DrippingAndIdleConnectionsHoldUpNobody)
+{
+    const HttpHost host(*server);
+    const auto port = std::uint16_t(std::stoi(host.Url().substr(host.Url().rfind(':') + 1)));
+    const auto connectRaw = [&] {
+        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        EXPECT_EQ(connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        const timeval patience{.tv_sec = 10, .tv_usec = 0};
+        setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        return socket;
+    };
+    std::vector<int> dripping(70);
+    std::vector<int> idle(200);
+    std::ranges::generate(dripping, connectRaw);
+    std::ranges::generate(idle, connectRaw);
+    std::jthread drip([&](std::stop_token stop) {
+        for (int second = 0; second < 12 && !stop.stop_requested(); ++second) {
+            for (const int socket : dripping)
+                send(socket, "P", 1, MSG_NOSIGNAL);
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+        }
+    });
+
+    httplib::Client client(host.Url());
+    client.set_read_timeout(3);
+    EXPECT_TRUE(Send(client, "GetGameConfiguration"));
+
+    // Closed a few seconds after the first byte, though a byte came every second.
+    for (const int socket : dripping) {
+        char byte = 0;
+        EXPECT_EQ(recv(socket, &byte, 1, 0), 0);
+    }
+    drip.request_stop();
+    for (const int socket : dripping)
+        close(socket);
+    for (const int socket : idle)
+        close(socket);
 }
 
 TEST_F(HttpHostTest, ClientsSideBySideLoseNoScore)
