@@ -75,7 +75,10 @@ Response Authenticate(Call& call)
     const bool isNew = !database.Query("SELECT 1 FROM accounts WHERE auth_id = ?", {authId}).Next();
     if (isNew)
         CreateAccount(call, authId);
-    database.Run("UPDATE accounts SET device = ? WHERE auth_id = ?", {device, authId});
+    // The order of sign-ins tells which account a device was last used for.
+    database.Run("UPDATE accounts SET device = ?1, signed_in = (SELECT max(signed_in) + 1 FROM accounts) "
+                 "WHERE auth_id = ?2",
+        {device, authId});
 
     Rows account = database.Query("SELECT id, hash_id, user_data FROM accounts WHERE auth_id = ?", {authId});
     account.Next();

@@ -50,12 +50,14 @@ Actor ActorOf(Call& call, int world)
         "UserId", world);
 }
 
-// For the one request that names no account.
+// For the one request that names no account: the account that last signed in on the device. The house's accounts
+// have no device.
 Actor ActorOnDevice(Call& call, int world)
 {
     return FindActor(call, R"(
         SELECT hash_id, coalesce(json_extract(summary, '$.level'), 1) FROM players
-        JOIN accounts ON accounts.id = account WHERE device = ?1 AND world = ?2)",
+        JOIN accounts ON accounts.id = account WHERE world = ?2 AND account = (
+            SELECT id FROM accounts WHERE device = ?1 AND device <> '' ORDER BY signed_in DESC LIMIT 1))",
         "DeviceIdentifier", world);
 }
 
@@ -437,13 +439,24 @@ Response SetClanRequirements(Call& call)
     });
 }
 
-// Paid for on the device, which names no account: the device's account must be a member.
+// Paid for on the device, which names no account: the device's account must be a member. Nothing tells a repeat
+// from a second purchase, but the game shows a loader until the first is answered, and a lost answer comes again
+// within a timeout and a pause: so the player's rank-up of the same clan within `RankUpRepeatSeconds` of his last
+// one is taken for that one again.
 Response RankUpClan(Call& call)
 {
     return Mutate(call, "Your clan has a new star.", [&](ClanTable& table, int world) {
-        Clan& clan = OwnClan(table, ActorOnDevice(call, world), call.Text("ClanName"));
+        const Actor actor = ActorOnDevice(call, world);
+        Clan& clan = OwnClan(table, actor, call.Text("ClanName"));
         std::erase_if(clan.stars, [&](std::int64_t end) { return end <= call.now; });
+        const std::int64_t repeats = std::int64_t(call.settings.Rule("RankUpRepeatSeconds").AsInt()) * 1000;
+        Rows last = call.Db().Query("SELECT time FROM rank_ups WHERE world = ? AND clan = ? AND player = ?",
+            {world, clan.name, actor.hashId});
+        if (last.Next() && call.now - last.Integer(0) < repeats)
+            return;
         clan.stars.push_back(call.now + std::int64_t(call.settings.Rule("ClanStarHours").AsInt()) * 3'600'000);
+        call.Db().Run("REPLACE INTO rank_ups (world, clan, player, time) VALUES (?, ?, ?, ?)",
+            {world, clan.name, actor.hashId, call.now});
     });
 }
 

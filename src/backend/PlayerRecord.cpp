@@ -87,7 +87,7 @@ Json FrameType(const Json* value)
 }
 
 // An egg of the team as the arena builds it, with no more than the game reads of it.
-Json TeamEgg(const Json& egg, const SummaryRules& rules)
+Json TeamEgg(const Json& egg)
 {
     constexpr std::int64_t most = std::numeric_limits<std::int32_t>::max();
     const Json* given = egg.IsObject() ? Member(egg, "/state") : nullptr;
@@ -103,11 +103,7 @@ Json TeamEgg(const Json& egg, const SummaryRules& rules)
             throw;
         }
     };
-    copy("id", [&](const Json* id) {
-        if (!rules.eggs.empty() && std::ranges::count(rules.eggs, id->AsInt64()) == 0)
-            id->FailExpecting("an egg of the catalogue");
-        return id->AsInt();
-    });
+    copy("id", [&](const Json* id) { return id->AsInt(); });
     copy("isUnlocked", [](const Json* unlocked) { return unlocked->AsBool(); });
     copy("shards", [&](const Json* shards) { return WholeNumber(shards, 0, 0, most); });
     copy("stars", [&](const Json* stars) { return WholeNumber(stars, 0, 0, MaxEggStars); });
@@ -116,16 +112,16 @@ Json TeamEgg(const Json& egg, const SummaryRules& rules)
     return JsonObject{{"state", std::move(fit)}};
 }
 
-Json Team(const Json* value, const SummaryRules& rules)
+Json Team(const Json* value)
 {
     Base::JsonArray eggs;
     if (!value)
         return eggs;
-    if (value->AsArray().size() > rules.teamSize)
-        value->FailExpecting(fmt::format("a team of up to {} eggs", rules.teamSize));
+    if (value->AsArray().size() > MaxTeamSize)
+        value->FailExpecting(fmt::format("a team of up to {} eggs", MaxTeamSize));
     for (const Json& egg : value->AsArray()) {
         try {
-            eggs.push_back(TeamEgg(egg, rules));
+            eggs.push_back(TeamEgg(egg));
         } catch (Base::JsonError& error) {
             error.InElement(eggs.size());
             throw;
@@ -238,7 +234,7 @@ JsonObject Summarise(const Json& record, const SummaryRules& rules)
         {"avatarID", part("/ProfileNamespace/AvatarId", [&](const Json* value) { return Avatar(value, rules); })},
         {"frameID", part("/ProfileNamespace/FrameId", [](const Json* value) { return Text(value, "", MaxNameBytes); })},
         {"frameType", part("/ProfileNamespace/AvatarFrameType", FrameType)},
-        {"eggs", part("/CollectionNamespace/ActiveEggs", [&](const Json* value) { return Team(value, rules); })},
+        {"eggs", part("/CollectionNamespace/ActiveEggs", Team)},
         {"ownerData",
             JsonObject{
                 {"Health", stat("/DuelsNamespace/PVPHealth", 1, Unbounded)},
@@ -255,14 +251,6 @@ SummaryRules SummaryRulesOf(Settings& settings)
     SummaryRules rules;
     if (const Json count = settings.Game("SpritesConfiguration", "AmountOfAvatars"); count.IsNumber())
         rules.avatars = count.AsInt();
-    const Json catalogue = settings.Game("CollectionConfiguration", "GameEggsCollection");
-    if (catalogue.IsArray())
-        for (const Json& egg : catalogue.AsArray())
-            rules.eggs.push_back(egg.At("ID").AsInt64());
-    const Json slots = settings.Game("InventoryConfiguration", "SlotsCondition");
-    rules.teamSize = slots.IsArray()
-        ? slots.AsArray().size()
-        : settings.DataFile("NewPlayer").At("CollectionNamespace").At("EggSlots").AsArray().size();
     return rules;
 }
 

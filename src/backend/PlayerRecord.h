@@ -25,17 +25,18 @@ void WriteProfile(Base::Json& record, const Profile& profile);
 // NewPlayer.json, fitted to the game's settings: its eggs, team slots, energy and frame colours.
 Base::Json NewPlayerRecord(Settings& settings, std::int64_t now);
 
-// What a summary may hold, from the game's settings: how many avatars there are, the catalogue's eggs (any, when it is
-// empty) and the room in a team.
+// What a summary may hold, from the game's settings: how many avatars there are (any number from 1 when 0). An egg
+// that the catalogue lacks is let through, since a later game may know more eggs than the server.
 struct SummaryRules {
     int avatars = 0;
-    std::vector<std::int64_t> eggs;
-    std::size_t teamSize = 0;
 };
 SummaryRules SummaryRulesOf(Settings& settings);
 
 // An egg's rank runs from 0 to this; the duels look up their skills by it.
 inline constexpr std::int64_t MaxEggStars = 12;
+
+// Far more than the team slots of any player.
+inline constexpr std::size_t MaxTeamSize = 20;
 
 // A longer name or frame than this is no player's.
 inline constexpr std::size_t MaxNameBytes = 1024;

@@ -9,6 +9,7 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <ranges>
 
 // The realtime database: a tree of JSON kept as one row per plain value, keyed by its whole path ("/a/b/c"), and a
 // log of the paths that each write touched, by revision. Listeners read the log to learn what changed since the
@@ -198,16 +199,30 @@ std::size_t LeavesPerWrite(Call& call)
     return std::size_t(std::max(call.settings.Rule("RealtimeLeavesPerWrite").AsInt(), 0));
 }
 
-// Replacing or removing a node takes all below it, so a client may do it only to a node as deep as a clan's chat:
-// a channel, a player's flag, or what lies below them.
-void RequireDepthOfAChannel(Call& call, const NodePath& path)
+// Replacing or removing a node takes all below it, so no client may do it to a node that holds chats: the root,
+// "Servers", a world, or a world's clan chats. The chats' paths are those of the game's settings, where "{0}" is a
+// world and "{1}" a clan.
+void RequireNoChatsBelow(Call& call, const NodePath& path)
 {
-    const Json format = call.settings.Game("ChatConfiguration", "ClansChatRef");
-    if (!format.IsString())
-        return;
-    const auto depth = std::size_t(std::ranges::count(format.AsString(), '/') + 1);
-    if (path.segments.size() < depth)
-        throw Malformed(fmt::format("Only a node {} keys deep or deeper can be replaced or removed", depth));
+    for (const std::string_view key : {"ClansChatRef", "GlobalChatRef"}) {
+        const Json format = call.settings.Game("ChatConfiguration", key);
+        if (!format.IsString())
+            continue;
+        std::vector<std::string_view> channel;
+        for (std::string_view rest = format.AsString(); !rest.empty();) {
+            const std::size_t slash = std::min(rest.find('/'), rest.size());
+            channel.push_back(rest.substr(0, slash));
+            rest.remove_prefix(std::min(slash + 1, rest.size()));
+        }
+        const bool holdsChannels = path.segments.size() < channel.size() &&
+            std::ranges::equal(
+                path.segments, channel | std::views::take(path.segments.size()),
+                [](std::string_view segment, std::string_view part) {
+                    return segment == part || (part.starts_with('{') && part.ends_with('}'));
+                });
+        if (holdsChannels)
+            throw Malformed("A node that holds chats can't be replaced or removed");
+    }
 }
 
 // A node that children are pushed to, such as a chat, keeps only the newest of them.
@@ -304,7 +319,7 @@ Response Get(Call& call)
 Response Put(Call& call)
 {
     const NodePath path = PathOf(call.request);
-    RequireDepthOfAChannel(call, path);
+    RequireNoChatsBelow(call, path);
     const Json value = ReadBody(call);
     const std::size_t most = LeavesPerWrite(call);
     Database& db = call.Db();
@@ -337,7 +352,7 @@ Response Post(Call& call)
 Response Delete(Call& call)
 {
     const NodePath path = PathOf(call.request);
-    RequireDepthOfAChannel(call, path);
+    RequireNoChatsBelow(call, path);
     Database& db = call.Db();
     Write(db, path, nullptr, LatestRevision(db) + 1);
     return JsonResponse("null");

@@ -81,6 +81,15 @@ constexpr Sql Steps[] = {
     R"(
     CREATE INDEX scores_by_domain ON scores (domain);
 
+    ALTER TABLE accounts ADD COLUMN signed_in INTEGER NOT NULL DEFAULT 0;
+    CREATE INDEX accounts_by_device ON accounts (device, signed_in);
+    CREATE TABLE rank_ups (
+        world INTEGER NOT NULL,
+        clan TEXT NOT NULL,
+        player TEXT NOT NULL,
+        time INTEGER NOT NULL,
+        PRIMARY KEY (world, clan, player));
+
     PRAGMA user_version = 5;
     )",
 };

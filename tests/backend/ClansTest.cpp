@@ -218,11 +218,24 @@ TEST_F(ClansTest, ADeletedAccountLeavesItsClanAsLeavingDoes)
     EXPECT_FALSE(Table()["Teams"].Contains("Owls"));
 }
 
-TEST_F(ClansTest, RankStarsGoToTheDevicesClanAndRunOut)
+TEST_F(ClansTest, RankStarsGoToTheDevicesLastAccountsClanOnceAndRunOut)
 {
     FoundOwls();
-    EXPECT_EQ(Clan(cy, "RankUpClan", {{"DeviceIdentifier", "cy"}})["status"], "success");
-    EXPECT_EQ(Owls()["RanksTimestamp"], Base::JsonArray{now + 24 * 3'600'000});
+    const auto rankUp = [&] { return Clan(cy, "RankUpClan", {{"DeviceIdentifier", "cy"}})["status"]; };
+    const auto signIn = [&](std::string_view who) {
+        Ask("Authenticate", {{"AuthId", who}, {"Metadata", ""}, {"DeviceIdentifier", "cy"}});
+    };
+    signIn("eve");
+    EXPECT_EQ(rankUp(), "failed") << "eve is the device's now, and in no clan";
+    signIn("cy");
+    EXPECT_EQ(rankUp(), "success");
+    now += 30'000;
+    EXPECT_EQ(rankUp(), "success") << "the answer was lost, and this is the same rank-up again";
+    const std::int64_t first = now - 30'000 + 24 * 3'600'000;
+    EXPECT_EQ(Owls()["RanksTimestamp"], Base::JsonArray{first});
+    now += 60'000;
+    EXPECT_EQ(rankUp(), "success");
+    EXPECT_EQ(Owls()["RanksTimestamp"], (Base::JsonArray{first, now + 24 * 3'600'000}));
     now += 24 * 3'600'000;
     EXPECT_EQ(Owls()["RanksTimestamp"], Base::JsonArray());
 }

@@ -8,6 +8,7 @@
 #include <sys/socket.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <thread>
@@ -135,9 +136,11 @@ TEST_F(HttpHostTest, DrippingAndIdleConnectionsHoldUpNobody)
     EXPECT_TRUE(Send(client, "GetGameConfiguration"));
 
     // Closed a few seconds after the first byte, though a byte came every second.
+    // A byte that came after the last read makes the close a reset.
     for (const int socket : dripping) {
         char byte = 0;
-        EXPECT_EQ(recv(socket, &byte, 1, 0), 0);
+        const ssize_t received = recv(socket, &byte, 1, 0);
+        EXPECT_TRUE(received == 0 || (received < 0 && errno == ECONNRESET)) << "still open";
     }
     drip.request_stop();
     for (const int socket : dripping)

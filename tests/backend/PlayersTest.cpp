@@ -113,9 +113,6 @@ TEST_F(PlayersTest, RenamingAnswersEachCallerInItsOwnForm)
 TEST_F(PlayersTest, SummariesFollowTheLastSaveInTheFormThatTheGameReads)
 {
     Write("settings/SpritesConfiguration.json", R"({"AmountOfAvatars": 29})");
-    Write("settings/CollectionConfiguration.json",
-        R"({"GameEggsCollection": [{"ID": 1, "Type": "Fire"}, {"ID": 4, "Type": "Water"}]})");
-    Write("settings/InventoryConfiguration.json", R"({"SlotsCondition": [{}, {}]})");
     EXPECT_EQ(Post("GetPlayersMetadata", {{"Server", 1}}), R"({"data":{}})");
     const Account ann = Join("ann");
     Join("bob");
@@ -152,8 +149,9 @@ TEST_F(PlayersTest, SummariesFollowTheLastSaveInTheFormThatTheGameReads)
         {"/ProfileNamespace/AvatarFrameType", R"("Shiny")"},
         {"/ProfileNamespace/FrameId", "[]"},
         {"/CollectionNamespace/ActiveEggs", R"({"state": {}})"},
-        {"/CollectionNamespace/ActiveEggs", R"([{"state": {"id": 4}}, {"state": {"id": 4}}, {"state": {"id": 1}}])"},
-        {"/CollectionNamespace/ActiveEggs", R"([{"state": {"id": 9}}])"},
+        {"/CollectionNamespace/ActiveEggs",
+            Base::Json(Base::JsonArray(21, *record.FindPointer("/CollectionNamespace/ActiveEggs/0"))).ToString()},
+        {"/CollectionNamespace/ActiveEggs", R"([{"state": {"id": 4.5}}])"},
         {"/CollectionNamespace/ActiveEggs", R"([{"state": {"id": 4, "stars": 13}}])"},
         {"/CollectionNamespace/ActiveEggs", R"([{"state": {"id": 4, "level": 2.5}}])"},
         {"/CollectionNamespace/ActiveEggs", R"([7])"},

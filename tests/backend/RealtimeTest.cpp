@@ -111,7 +111,8 @@ TEST_F(RealtimeTest, KeysFromOutsideStayOneSegmentAndReachTheDatabaseAsText)
 // Any client may write, so none may wipe what others wrote, nor fill the tree for everyone who reads it.
 TEST_F(RealtimeTest, NoClientRemovesAboveAChannelAndAChannelKeepsItsNewest)
 {
-    Write("settings/ChatConfiguration.json", R"({"ClansChatRef": "Servers/{0}/ClanChats/{1}"})");
+    Write("settings/ChatConfiguration.json",
+        R"({"ClansChatRef": "Servers/{0}/ClanChats/{1}", "GlobalChatRef": "Servers/{0}/GlobalChat"})");
     Override(R"({"BackendRules": {"ChannelMessagesKept": 3, "RealtimeLeavesPerWrite": 4}})");
     Put("Servers/1/PirateFlags/ann", "5");
     for (int message = 1; message <= 5; ++message)
@@ -121,7 +122,8 @@ TEST_F(RealtimeTest, NoClientRemovesAboveAChannelAndAChannelKeepsItsNewest)
     EXPECT_EQ(chat.AsObject().begin()->value.At("n"), 3);
 
     const std::pair<std::string, std::string> refused[] = {{"DELETE", ""}, {"DELETE", "Servers/1"}, {"PUT", "Servers"},
-        {"PUT", "Servers/1/ClanChats"}, {"PUT", "Servers/1/PirateFlags/ann"}, {"POST", "Servers/1/ClanChats/Owls"}};
+        {"PUT", "Servers/1/ClanChats"}, {"PUT", "Servers/1/PirateFlags/ann"}, {"POST", "Servers/1/ClanChats/Owls"},
+        {"DELETE", "Servers/1/ClanChats"}};
     for (const auto& [method, path] : refused) {
         const Response response = Call(method, path, method == "DELETE" ? "" : "[1, 2, 3, {\"a\": 4, \"b\": 5}]");
         EXPECT_EQ(response.status, 400) << method << " " << path;
@@ -132,6 +134,8 @@ TEST_F(RealtimeTest, NoClientRemovesAboveAChannelAndAChannelKeepsItsNewest)
 
     EXPECT_EQ(Call("DELETE", "Servers/1/ClanChats/Owls").status, 200);
     EXPECT_EQ(Get("Servers/1/ClanChats"), nullptr);
+    Put("Servers/1/PirateFlags", R"({"ann": 6})");
+    EXPECT_EQ(Get("Servers/1/PirateFlags/ann"), 6) << "flags hold no chat";
 }
 
 TEST_F(RealtimeTest, PushedKeysSortInTheOrderTheyWereMade)

@@ -143,12 +143,14 @@ TEST_F(ItemsServiceTest, TrophiesCountFromZeroWhileNoRankingIsHeld)
 
 TEST_F(ItemsServiceTest, TournamentScoreCountsOnlyWhileItsEventRuns)
 {
-    Item(ItemType::TournamentScore, 3, "hunt").Use();
-    Get<Tournaments::TournamentService>().Data().ActiveEvents.emplace_back("hunt");
-    Item(ItemType::TournamentScore, 4.5, "hunt").Use();
+    std::vector<std::string>& running = Get<Tournaments::TournamentService>().Data().ActiveEvents;
+    std::erase(running, "MeatFeast");
+    Item(ItemType::TournamentScore, 3, "MeatFeast").Use();
+    running.emplace_back("MeatFeast");
+    Item(ItemType::TournamentScore, 4.5, "MeatFeast").Use();
     game.Pass(1);
 
-    const auto scores = Get<LiveOpsService>().GetLiveOpCurrencies("hunt");
+    const auto scores = Get<LiveOpsService>().GetLiveOpCurrencies("MeatFeast");
     ASSERT_TRUE(game.StepUntil([&scores] { return scores.IsDone(); }, 1));
     EXPECT_THAT(scores.Result().Values(), ElementsAre(4));
 }

@@ -26,7 +26,7 @@ protected:
 
 TEST_F(KGPlayerServiceTest, TheBackendsNewPlayerIsExactlyWhatTheGameKnows)
 {
-    const auto answer = Get<KGHttpService>().PostUntilSuccess(CreatePlayerRequest({Get<UserService>().User().id, 77}));
+    const auto answer = Get<KGHttpService>().PostUntilSuccess(CreatePlayerRequest({Get<UserService>().User().id, 3}));
     game.Pass(0.1);
     const Json record = Json::Parse(answer.Result()).At("Data");
     EXPECT_EQ(KGPlayer::FromJson(record, Strict).ToJson(), record);

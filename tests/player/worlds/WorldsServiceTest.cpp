@@ -16,11 +16,29 @@
 #include "ui/popups/PopUpService.h"
 #include "ui/screens/ScreenService.h"
 
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
 namespace {
+
+// The backend's overrides, which it sends to the game too.
+Playtest::PlayOptions FourWorlds()
+{
+    static const std::string file = [] {
+        const std::filesystem::path path =
+            std::filesystem::temp_directory_path() / fmt::format("egg-four-worlds-{}.json", getpid());
+        std::ofstream(path) << R"({"WorldsConfiguration": {"AmountOfWorlds": 4}})";
+        return path.string();
+    }();
+    return {.configFile = file};
+}
 
 class WorldsServiceTest : public GameTest {
 protected:
-    WorldsServiceTest()
+    WorldsServiceTest() : GameTest(FourWorlds())
     {
         game.platform.files.Override("settings/WorldsConfiguration.json", R"({"AmountOfWorlds": 4})");
     }
