@@ -3,9 +3,12 @@
 #include "support/Budget.h"
 
 #include <benchmark/benchmark.h>
+#include <fmt/core.h>
 #include <httplib.h>
+#include <sqlite3.h>
 
 #include <atomic>
+#include <filesystem>
 #include <mutex>
 
 namespace {
@@ -22,6 +25,94 @@ Json LargeRecord(TestServer& backend, int client)
     const Json item = Json::Parse(R"({"id": 1042, "type": "Weapon", "level": 17, "bonus": 12.75, "locked": false})");
     record["EquipmentsNamespace"]["InventoryEquipments"] = Base::JsonArray(RecordSize / item.ToString().size(), item);
     return record;
+}
+
+// Saves a second from all the clients of a run, counted as each finishes: the last to count has the whole tally.
+class Tally {
+public:
+    void Start(const benchmark::State& state)
+    {
+        if (state.thread_index() == 0)
+            _saves = 0;
+        _start = Bench::PassTimes::Clock::now();
+    }
+
+    double Add(const benchmark::State& state)
+    {
+        const std::scoped_lock lock(_counting);
+        _saves += state.iterations();
+        const std::chrono::duration<double> spent = Bench::PassTimes::Clock::now() - _start;
+        return double(_saves) / spent.count();
+    }
+
+private:
+    std::mutex _counting;
+    std::atomic<std::int64_t> _saves;
+    Bench::PassTimes::Clock::time_point _start;
+};
+
+// What SQLite alone does with the same records on this disk, in the same run: one save a transaction, each client
+// on a connection of its own, with the settings of the server's database.
+double bareSavesPerSecond = 0;
+
+void Check(sqlite3* connection, int result)
+{
+    if (result != SQLITE_OK && result != SQLITE_DONE && result != SQLITE_ROW)
+        throw std::runtime_error(sqlite3_errmsg(connection));
+}
+
+void BareSqliteSaves(benchmark::State& state)
+{
+    static const std::string path = [] {
+        const std::string file = EGG_ASSETS_DIR "/../bare-saves.sqlite";
+        for (const char* suffix : {"", "-wal", "-shm"})
+            std::filesystem::remove(file + suffix);
+        return file;
+    }();
+    static TestServer backend(EGG_ASSETS_DIR "/..");
+    std::vector<std::string> records;
+    {
+        static std::mutex making;
+        const std::scoped_lock lock(making);
+        Json record = LargeRecord(backend, 100 + state.thread_index());
+        for (const int level : {9, 10}) {
+            record["LevelNamespace"]["Level"] = level;
+            records.push_back(record.ToString());
+        }
+    }
+
+    sqlite3* connection = nullptr;
+    Check(connection, sqlite3_open(path.c_str(), &connection));
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> owner(connection, sqlite3_close_v2);
+    sqlite3_busy_timeout(connection, 10'000);
+    Check(connection,
+        sqlite3_exec(connection,
+            "PRAGMA page_size = 16384; PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;"
+            "PRAGMA temp_store = MEMORY;"
+            "CREATE TABLE IF NOT EXISTS players (id INTEGER PRIMARY KEY, record TEXT NOT NULL)",
+            nullptr, nullptr, nullptr));
+    sqlite3_stmt* upsert = nullptr;
+    Check(connection,
+        sqlite3_prepare_v2(connection,
+            "INSERT INTO players (id, record) VALUES (?, ?) "
+            "ON CONFLICT (id) DO UPDATE SET record = excluded.record",
+            -1, &upsert, nullptr));
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement(upsert, sqlite3_finalize);
+
+    static Tally tally;
+    tally.Start(state);
+    std::size_t turn = 0;
+    for (auto _ : state) {
+        const std::string& record = records[++turn % records.size()];
+        Check(connection, sqlite3_exec(connection, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr));
+        sqlite3_bind_int(upsert, 1, state.thread_index());
+        sqlite3_bind_text64(upsert, 2, record.data(), record.size(), SQLITE_STATIC, SQLITE_UTF8);
+        Check(connection, sqlite3_step(upsert));
+        sqlite3_reset(upsert);
+        Check(connection, sqlite3_exec(connection, "COMMIT", nullptr, nullptr, nullptr));
+    }
+    state.SetItemsProcessed(state.iterations());
+    bareSavesPerSecond = tally.Add(state);
 }
 
 // Over HTTP, each on disk before it is answered.
@@ -42,10 +133,8 @@ void DurableSaves(benchmark::State& state)
     httplib::Client client(host.Url());
     client.set_keep_alive(true);
     client.set_tcp_nodelay(true);
-    static std::atomic<std::int64_t> saves;
-    if (state.thread_index() == 0)
-        saves = 0;
-    const auto start = Bench::PassTimes::Clock::now();
+    static Tally tally;
+    tally.Start(state);
     std::size_t turn = 0;
     for (auto _ : state) {
         const auto answer = client.Post("/app/request", bodies[++turn % bodies.size()], "application/json");
@@ -55,15 +144,12 @@ void DurableSaves(benchmark::State& state)
         }
     }
     state.SetItemsProcessed(state.iterations());
-
-    // The clients finish together, and the last to count has the whole tally.
-    static std::mutex counting;
-    const std::scoped_lock lock(counting);
-    saves += state.iterations();
-    const std::chrono::duration<double> spent = Bench::PassTimes::Clock::now() - start;
-    Bench::AtLeast(state, "durable saves of 100 KB from 8 clients", double(saves) / spent.count(), 500, "a second");
+    const double savesPerSecond = tally.Add(state);
+    Bench::AtLeast(state, "durable saves of 100 KB from 8 clients, against SQLite alone saving one a transaction",
+        bareSavesPerSecond > 0 ? savesPerSecond / bareSavesPerSecond : 0, 1.5, "times");
 }
 
+BENCHMARK(BareSqliteSaves)->Threads(8)->UseRealTime()->MinTime(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(DurableSaves)->Threads(8)->UseRealTime()->MinTime(2)->Unit(benchmark::kMillisecond);
 
 } // namespace

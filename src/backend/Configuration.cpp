@@ -30,9 +30,13 @@ Json Content(Call& call)
     return content;
 }
 
-std::int64_t VersionOf(Call& call, const Json& content)
+std::string FingerprintOf(const Json& content)
 {
-    const std::string fingerprint = std::to_string(std::hash<std::string>()(content.ToString()));
+    return std::to_string(std::hash<std::string>()(content.ToString()));
+}
+
+std::int64_t VersionOf(Call& call, const std::string& fingerprint)
+{
     call.Db().Run("UPDATE configuration SET version = version + 1, fingerprint = ?1 WHERE fingerprint <> ?1",
         {fingerprint});
     Rows rows = call.Db().Query("SELECT version FROM configuration");
@@ -43,7 +47,7 @@ std::int64_t VersionOf(Call& call, const Json& content)
 Response GetGameConfiguration(Call& call)
 {
     Json document = Content(call);
-    document["Version"] = VersionOf(call, document);
+    document["Version"] = VersionOf(call, FingerprintOf(document));
     const auto offer = [&](std::string_view className, std::string_view key, const std::string& path) {
         if (Json& address = document[className][key]; address.IsNull())
             address = call.PublicUrl() + path;
@@ -87,9 +91,14 @@ Response GetServerStatus(Call& call)
 
 } // namespace
 
-std::int64_t ConfigurationVersion(Call& call)
+std::string ConfigurationFingerprint(Call& call)
 {
-    return VersionOf(call, Content(call));
+    return FingerprintOf(Content(call));
+}
+
+std::int64_t ConfigurationVersion(Call& call, const std::string& fingerprint)
+{
+    return VersionOf(call, fingerprint);
 }
 
 bool IsWorld(Call& call, int world)

@@ -1,8 +1,13 @@
 #include "backend/Database.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <stdexcept>
 
 namespace Backend {
@@ -17,25 +22,46 @@ void Check(sqlite3* connection, int result)
         throw DatabaseError(fmt::format("Database error: {}", sqlite3_errmsg(connection)));
 }
 
-int Bind(sqlite3_stmt* statement, int index, std::int64_t number)
+int Bind(sqlite3_stmt* statement, int index, std::int64_t number, bool)
 {
     return sqlite3_bind_int64(statement, index, number);
 }
 
-int Bind(sqlite3_stmt* statement, int index, std::string_view text)
+// A text that outlives the statement's run needs no copy.
+int Bind(sqlite3_stmt* statement, int index, std::string_view text, bool outlives)
 {
     // An empty view may have no address, which SQLite would store as NULL.
     const char* bytes = text.empty() ? "" : text.data();
-    return sqlite3_bind_text64(statement, index, bytes, text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    return sqlite3_bind_text64(statement, index, bytes, text.size(), outlives ? SQLITE_STATIC : SQLITE_TRANSIENT,
+        SQLITE_UTF8);
 }
 
 } // namespace
 
-Rows::Rows(sqlite3* connection, Sql sql) : _statement(nullptr, sqlite3_finalize)
+Rows::Rows(Database& database, Sql sql) : _statement(nullptr, {&database, sql.text})
 {
+    {
+        const std::lock_guard lock(database._preparing);
+        if (const auto idle = database._prepared.find(sql.text); idle != database._prepared.end()) {
+            _statement.reset(idle->second);
+            database._prepared.erase(idle);
+            return;
+        }
+    }
     sqlite3_stmt* statement = nullptr;
-    Check(connection, sqlite3_prepare_v2(connection, sql.text, -1, &statement, nullptr));
+    sqlite3* connection = database._connection.get();
+    Check(connection, sqlite3_prepare_v3(connection, sql.text, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr));
     _statement.reset(statement);
+}
+
+// A statement of the same text that is still in use, such as a query inside the loop over its own rows, is not kept.
+void Rows::GiveBack::operator()(sqlite3_stmt* statement) const
+{
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    const std::lock_guard lock(database->_preparing);
+    if (!database->_prepared.emplace(text, statement).second)
+        sqlite3_finalize(statement);
 }
 
 bool Rows::Next()
@@ -56,7 +82,8 @@ std::string Rows::Text(int column) const
     return bytes ? std::string(bytes, sqlite3_column_bytes(_statement.get(), column)) : std::string();
 }
 
-Database::Database(const std::string& path) : _connection(nullptr, sqlite3_close_v2)
+Database::Database(const std::string& path)
+    : _connection(nullptr, sqlite3_close_v2), _logPath(path.empty() ? std::string() : path + "-wal")
 {
     sqlite3* connection = nullptr;
     const int result = sqlite3_open(path.empty() ? ":memory:" : path.c_str(), &connection);
@@ -65,23 +92,74 @@ Database::Database(const std::string& path) : _connection(nullptr, sqlite3_close
         throw DatabaseError(fmt::format("Can't open {}: {}", path, sqlite3_errstr(result)));
     sqlite3_busy_timeout(connection, BusyTimeoutMs);
     RunScript("PRAGMA page_size = 16384"); // Records are large, and fewer pages mean fewer writes to a save.
-    RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
+    // SQLite writes each commit to the log, and Flush puts it on the disk before the commit returns. Where the log
+    // can't be had, SQLite puts each commit on the disk itself.
+    const bool hasLog = [&] {
+        Rows mode = Query("PRAGMA journal_mode = WAL");
+        return mode.Next() && mode.Text(0) == "wal" && !path.empty();
+    }();
+    if (hasLog) {
+        RunScript("PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON");
+    } else {
+        _logPath.clear();
+        RunScript("PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
+    }
+    // Statements that sort or build an index would otherwise open a temporary file each time.
+    RunScript("PRAGMA temp_store = MEMORY");
+}
+
+Database::~Database()
+{
+    for (const auto& [text, statement] : _prepared)
+        sqlite3_finalize(statement);
+    if (_log >= 0)
+        close(_log);
+}
+
+void Database::Flush(std::uint64_t commit)
+{
+    if (_logPath.empty())
+        return;
+    const std::lock_guard lock(_flushing);
+    if (_flushed >= commit)
+        return; // A flush that began after this commit took it along.
+    const std::uint64_t covered = _commits;
+    // The log is reused from its start after each checkpoint, and made anew only when every connection to the
+    // database, also another program's, was closed.
+    struct stat opened{};
+    struct stat named{};
+    if (_log >= 0 &&
+        (fstat(_log, &opened) != 0 || stat(_logPath.c_str(), &named) != 0 || opened.st_ino != named.st_ino ||
+            opened.st_dev != named.st_dev)) {
+        close(_log);
+        _log = -1;
+    }
+    if (_log < 0)
+        _log = open(_logPath.c_str(), O_RDONLY | O_CLOEXEC);
+    if (_log < 0 || fdatasync(_log) != 0)
+        throw std::runtime_error(fmt::format("Can't write {}: {}", _logPath, std::strerror(errno)));
+    _flushed = covered;
 }
 
 Rows Database::Query(Sql sql, Parameters parameters)
 {
-    Rows rows(_connection.get(), sql);
-    int index = 0;
-    for (const auto& parameter : parameters) {
-        const auto bind = [&](auto value) { return Bind(rows._statement.get(), ++index, value); };
-        Check(_connection.get(), std::visit(bind, parameter));
-    }
-    return rows;
+    return Bound(sql, parameters, false);
 }
 
 void Database::Run(Sql sql, Parameters parameters)
 {
-    Query(sql, parameters).Next();
+    Bound(sql, parameters, true).Next();
+}
+
+Rows Database::Bound(Sql sql, Parameters parameters, bool outlive)
+{
+    Rows rows(*this, sql);
+    int index = 0;
+    for (const auto& parameter : parameters) {
+        const auto bind = [&](auto value) { return Bind(rows._statement.get(), ++index, value, outlive); };
+        Check(_connection.get(), std::visit(bind, parameter));
+    }
+    return rows;
 }
 
 void Database::RunScript(Sql sql)
@@ -92,10 +170,13 @@ void Database::RunScript(Sql sql)
 Transaction::Transaction(Database& database) : _database(database), _turn(database._turn)
 {
     _database.Run("BEGIN IMMEDIATE");
+    _changesBefore = sqlite3_total_changes64(_database._connection.get());
 }
 
 Transaction::~Transaction()
 {
+    if (!_turn.owns_lock())
+        return;
     sqlite3* connection = _database._connection.get();
     if (!sqlite3_get_autocommit(connection))
         sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -103,7 +184,12 @@ Transaction::~Transaction()
 
 void Transaction::Commit()
 {
+    // One that changed nothing may still have read what a commit not yet on disk wrote, and waits for it.
+    const bool wrote = sqlite3_total_changes64(_database._connection.get()) != _changesBefore;
     _database.Run("COMMIT");
+    const std::uint64_t commit = wrote ? ++_database._commits : _database._commits.load();
+    _turn.unlock();
+    _database.Flush(commit);
 }
 
 std::int64_t SqliteMemoryInUse()

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
@@ -26,6 +28,8 @@ struct Sql {
     const char* text;
 };
 
+class Database;
+
 // The rows of a query, one at a time: `for (Rows rows = db.Query(...); rows.Next();)`. Columns count from 0.
 class Rows {
 public:
@@ -36,12 +40,22 @@ public:
 
 private:
     friend class Database;
-    Rows(sqlite3* connection, Sql sql);
+    Rows(Database& database, Sql sql);
 
-    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> _statement;
+    // Gives the statement back to the database for the next query of the same text.
+    struct GiveBack {
+        Database* database;
+        const char* text;
+        void operator()(sqlite3_stmt* statement) const;
+    };
+    std::unique_ptr<sqlite3_stmt, GiveBack> _statement;
 };
 
 // One SQLite connection. Every failure throws. Threads take turns by holding a Transaction.
+//
+// A commit hands its changes to the system, and the turn passes on; then one flush of the log to the disk makes them
+// durable together with those of every commit that came before it. So the disk's slow flush neither holds the turn
+// nor is paid for each commit, and still no commit returns before its changes are on the disk.
 class Database {
 public:
     using Parameters = std::initializer_list<std::variant<std::int64_t, std::string_view>>;
@@ -57,11 +71,30 @@ public:
     // Runs several statements, such as a schema.
     void RunScript(Sql sql);
 
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
 private:
+    friend class Rows;
     friend class Transaction;
 
+    // Returns once the commit of that number, and every one before it, is on the disk.
+    void Flush(std::uint64_t commit);
+
+    // Binds the parameters; texts that outlive the rows are not copied.
+    Rows Bound(Sql sql, Parameters parameters, bool outlive);
+
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;
+    // Prepared statements that are not in use, by their text, which is a literal and so has one address.
+    std::mutex _preparing;
+    std::map<const char*, sqlite3_stmt*> _prepared;
+    std::string _logPath; // The write-ahead log; empty for a database in memory.
     std::mutex _turn;
+    std::atomic<std::uint64_t> _commits = 0; // Handed to the system.
+    std::mutex _flushing;
+    int _log = -1;
+    std::uint64_t _flushed = 0; // On the disk.
 };
 
 // Has the database to itself while it lives, and undoes every change unless it was committed.
@@ -70,12 +103,13 @@ public:
     explicit Transaction(Database& database);
     ~Transaction();
 
-    // Returns once the changes are on disk.
+    // Gives up the turn, and returns once the changes are on disk.
     void Commit();
 
 private:
     Database& _database;
-    std::lock_guard<std::mutex> _turn;
+    std::unique_lock<std::mutex> _turn;
+    std::int64_t _changesBefore = 0;
 };
 
 // The bytes that SQLite holds for every database of the process: a database without a file lives there whole.

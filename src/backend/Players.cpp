@@ -122,16 +122,18 @@ Response SavePlayerData(Call& call)
 {
     const std::string& text = call.Text("PlayerData");
     const auto [profile, summary] = Inspect(text, SummaryRulesOf(call.settings));
+    const bool isWorld = IsWorld(call, profile.world);
+    const std::string configuration = ConfigurationFingerprint(call);
     if (!AccountExists(call.Db(), profile.account))
         throw Failure("there is no such account");
-    if (!IsWorld(call, profile.world))
+    if (!isWorld)
         throw Failure("there is no such world");
     // A save may carry a new name, which has to pass as a renaming would.
     if (StoredName(call.Db(), profile) != profile.name)
         if (const std::optional<std::string> problem = ProblemWithName(call, profile))
             throw Failure(*problem);
     StoreRecord(call.Db(), profile, summary, text);
-    return TextResponse(std::to_string(ConfigurationVersion(call)));
+    return TextResponse(std::to_string(ConfigurationVersion(call, configuration)));
 }
 
 Response LoadPlayerData(Call& call)

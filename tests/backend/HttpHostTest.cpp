@@ -187,5 +187,49 @@ TEST_F(HttpHostTest, TheProgramKeepsAnAnsweredSaveWhenKilledAndStopsCleanlyWhenA
     }
 }
 
+// Saves that are answered together are written together, so a kill must find each one that was answered.
+TEST_F(HttpHostTest, EveryAnsweredSaveOfManyClientsOutlivesAKill)
+{
+    std::vector<Account> accounts;
+    std::vector<Json> records;
+    for (int client = 0; client < 8; ++client) {
+        accounts.push_back(Join("client " + std::to_string(client)));
+        records.push_back(Load(accounts.back()));
+    }
+    server.reset();
+
+    ServerProcess process(folder / "data");
+    std::vector<std::atomic<int>> answered(accounts.size());
+    std::atomic<bool> killed = false;
+    std::vector<std::jthread> clients;
+    for (std::size_t client = 0; client < accounts.size(); ++client) {
+        clients.emplace_back([&, client] {
+            httplib::Client http(process.url);
+            http.set_keep_alive(true);
+            Json record = records[client];
+            for (int level = 1; !killed; ++level) {
+                record["LevelNamespace"]["Level"] = level;
+                const auto answer = Send(http, "SavePlayerData", {{"PlayerData", record.ToString()}});
+                if (!answer || answer->status != 200 || killed)
+                    return;
+                answered[client] = level;
+            }
+        });
+    }
+    while (std::ranges::any_of(answered, [](const std::atomic<int>& level) { return level < 20; }))
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    // What was answered before the kill is the least that must be there.
+    std::vector<int> least;
+    for (const std::atomic<int>& level : answered)
+        least.push_back(level);
+    process.Stop(SIGKILL);
+    killed = true;
+    clients.clear();
+
+    Restart();
+    for (std::size_t client = 0; client < accounts.size(); ++client)
+        EXPECT_GE(Load(accounts[client]).At("LevelNamespace").At("Level").AsInt(), least[client]) << client;
+}
+
 } // namespace
 } // namespace Backend
