@@ -36,12 +36,15 @@ void StoreRecord(Database& database, const Profile& profile, const JsonObject& s
         {profile.account, profile.world, profile.name, summary.ToString(), text});
 }
 
+// A record stored before summaries were checked may not fit; it stays as it is until the player saves a better one.
 void StoreUnderProfile(Call& call, const Profile& profile, Json record)
 {
     WriteProfile(record, profile);
-    const JsonObject summary =
-        ReadInput("The record", [&] { return Summarise(record, SummaryRulesOf(call.settings)); });
-    StoreRecord(call.Db(), profile, summary, record.ToString());
+    try {
+        StoreRecord(call.Db(), profile, Summarise(record, SummaryRulesOf(call.settings)), record.ToString());
+    } catch (const Base::JsonError& error) {
+        throw Failure(error.what());
+    }
 }
 
 bool IsNameTaken(Database& database, const Profile& profile)
@@ -152,7 +155,11 @@ std::optional<std::string> TryRename(Call& call, const Profile& renamed)
     const std::optional<std::string> record = LoadRecord(call.Db(), renamed.account, renamed.world);
     if (!record)
         return "Your player could not be found.";
-    StoreUnderProfile(call, renamed, Json::Parse(*record));
+    try {
+        StoreUnderProfile(call, renamed, Json::Parse(*record));
+    } catch (const Refusal&) {
+        return "Please play on a little first: your player has to be saved again.";
+    }
     return std::nullopt;
 }
 

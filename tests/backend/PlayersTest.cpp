@@ -171,6 +171,19 @@ TEST_F(PlayersTest, SummariesFollowTheLastSaveInTheFormThatTheGameReads)
     EXPECT_EQ(summaries().At(ann.hashId), expected);
 }
 
+// Stored before summaries were checked, such a record is kept, and the player is told why the name must wait.
+TEST_F(PlayersTest, ARecordThatCannotBeSummarisedIsNotRenamed)
+{
+    const Account ann = Join("ann");
+    OpenDatabase().Run("UPDATE players SET record = json_set(record, '$.LevelNamespace.Level', 2.5)");
+    const Json before = Load(ann);
+    const Json answer = Json::Parse(
+        Post("SavePlayerName", {{"UserID", ann.id}, {"Server", 1}, {"CurrentName", "Old"}, {"NewName", "Ann"}}));
+    EXPECT_EQ(answer.At("status"), "Failed");
+    EXPECT_NE(answer.At("reason"), "");
+    EXPECT_EQ(Load(ann), before);
+}
+
 TEST_F(PlayersTest, ASaveRenamesOnlyByTheRulesOfRenaming)
 {
     const Account ann = Join("ann");
