@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 
 namespace {
@@ -27,27 +28,30 @@ Json LargeRecord(TestServer& backend, int client)
     return record;
 }
 
-// Saves a second from all the clients of a run, counted as each finishes: the last to count has the whole tally.
+// Saves a second from all the clients of a run, from the start to the last one's end. The clients start together,
+// and each counts as it finishes and reports what it counted, in turn: the last to report has the whole tally.
 class Tally {
 public:
+    // At the first pass, where the threads wait for each other.
     void Start(const benchmark::State& state)
     {
-        if (state.thread_index() == 0)
+        if (state.thread_index() == 0) {
             _saves = 0;
-        _start = Bench::PassTimes::Clock::now();
+            _start = Bench::PassTimes::Clock::now();
+        }
     }
 
-    double Add(const benchmark::State& state)
+    void Add(const benchmark::State& state, const std::function<void(double)>& report)
     {
         const std::scoped_lock lock(_counting);
         _saves += state.iterations();
         const std::chrono::duration<double> spent = Bench::PassTimes::Clock::now() - _start;
-        return double(_saves) / spent.count();
+        report(double(_saves) / spent.count());
     }
 
 private:
     std::mutex _counting;
-    std::atomic<std::int64_t> _saves;
+    std::int64_t _saves = 0;
     Bench::PassTimes::Clock::time_point _start;
 };
 
@@ -100,9 +104,10 @@ void BareSqliteSaves(benchmark::State& state)
     const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement(upsert, sqlite3_finalize);
 
     static Tally tally;
-    tally.Start(state);
     std::size_t turn = 0;
     for (auto _ : state) {
+        if (turn == 0)
+            tally.Start(state);
         const std::string& record = records[++turn % records.size()];
         Check(connection, sqlite3_exec(connection, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr));
         sqlite3_bind_int(upsert, 1, state.thread_index());
@@ -112,7 +117,7 @@ void BareSqliteSaves(benchmark::State& state)
         Check(connection, sqlite3_exec(connection, "COMMIT", nullptr, nullptr, nullptr));
     }
     state.SetItemsProcessed(state.iterations());
-    bareSavesPerSecond = tally.Add(state);
+    tally.Add(state, [](double savesPerSecond) { bareSavesPerSecond = savesPerSecond; });
 }
 
 // Over HTTP, each on disk before it is answered.
@@ -134,9 +139,10 @@ void DurableSaves(benchmark::State& state)
     client.set_keep_alive(true);
     client.set_tcp_nodelay(true);
     static Tally tally;
-    tally.Start(state);
     std::size_t turn = 0;
     for (auto _ : state) {
+        if (turn == 0)
+            tally.Start(state);
         const auto answer = client.Post("/app/request", bodies[++turn % bodies.size()], "application/json");
         if (!answer || answer->status != 200 || answer->body.starts_with("Failed")) {
             state.SkipWithError("A save was not accepted.");
@@ -144,9 +150,10 @@ void DurableSaves(benchmark::State& state)
         }
     }
     state.SetItemsProcessed(state.iterations());
-    const double savesPerSecond = tally.Add(state);
-    Bench::AtLeast(state, "durable saves of 100 KB from 8 clients, against SQLite alone saving one a transaction",
-        bareSavesPerSecond > 0 ? savesPerSecond / bareSavesPerSecond : 0, 1.5, "times");
+    tally.Add(state, [&](double savesPerSecond) {
+        Bench::AtLeast(state, "durable saves of 100 KB from 8 clients, against SQLite alone saving one a transaction",
+            bareSavesPerSecond > 0 ? savesPerSecond / bareSavesPerSecond : 0, 1.5, "times");
+    });
 }
 
 BENCHMARK(BareSqliteSaves)->Threads(8)->UseRealTime()->MinTime(2)->Unit(benchmark::kMillisecond);
