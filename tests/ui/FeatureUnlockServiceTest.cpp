@@ -6,6 +6,9 @@
 #include "ui/kit/Kit.h"
 #include "ui/popups/PopUpService.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 using testing::Contains;
@@ -80,6 +83,36 @@ TEST_F(FeatureUnlockServiceTest, ThePopUpPrefersAGivenTitleAndPicture)
     Play("until \"Egg Unlocked!\" 1");
     const Node* popUp = game.GetRuntime().Root().Find("FeatureUnlockPopUp");
     EXPECT_EQ(dynamic_cast<Image&>(*popUp->Find("image")).GetSprite(), crown);
+}
+
+// How far apart two colours read, from 1 (the same) to 21 (black on white), by their relative luminance.
+double Contrast(Color a, Color b)
+{
+    const auto luminance = [](Color c) {
+        const auto linear = [](float v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+    };
+    const auto [dark, light] = std::minmax(luminance(a), luminance(b));
+    return (light + 0.05) / (dark + 0.05);
+}
+
+TEST_F(FeatureUnlockServiceTest, ASkillsNextStarValueReadsOnWhatIsBehindIt)
+{
+    // A skill's text marks the next star's value in bright green.
+    constexpr Color NextStar = Color::Hex(0x00FF00);
+    Get<PopUpService>().Open<FeatureUnlockPopUp>(FeatureUnlockData{.Title = "New Skill Discovered!",
+        .Name = "Shock",
+        .Description = "Shocks for 1.6<color=#00FF00>(1.7)</color>x"});
+    Play("until \"New Skill Discovered!\" 1");
+    const auto& text =
+        dynamic_cast<const Text&>(*game.GetRuntime().Root().Find("FeatureUnlockPopUp")->Find("descriptionText"));
+    const Box* behind = nullptr;
+    for (const Node* node = text.Parent(); node && !behind; node = node->Parent())
+        if (const auto* box = dynamic_cast<const Box*>(node); box && box->Style().face.a > 0)
+            behind = box;
+    ASSERT_NE(behind, nullptr);
+    EXPECT_GE(Contrast(NextStar, behind->Style().face), 3);
+    EXPECT_GE(Contrast(text.Style().color, behind->Style().face), 4.5);
 }
 
 } // namespace

@@ -13,6 +13,15 @@ Element<Image> Sparkle(float size, Vec2 offset)
 
 } // namespace
 
+// On a dark tray, since a skill's text marks the next star's value in bright green, which cream would swallow.
+Element<Box> FeatureUnlockPopUp::Description()
+{
+    return kit::Tray(kit::LightBody().FontSize(40).Rich().FillWidth().Bind(descriptionText))
+        .Padding(28, 16)
+        .FillWidth()
+        .Bind(descriptionTray);
+}
+
 void FeatureUnlockPopUp::Build()
 {
     auto showcase = Make<Box>(kit::Framed(kit::Violet, kit::Radius::Panel)).FillWidth().Height(460);
@@ -23,8 +32,7 @@ void FeatureUnlockPopUp::Build()
     Add(kit::Dialog(kit::Ribbon().Bind(titleText),
         showcase.With(Sparkle(84, {-250, -110}), Sparkle(52, {-300, 90}), Sparkle(64, {260, -130}),
             Sparkle(96, {270, 100}), kit::Icon(320).Bind(image)),
-        kit::InkHeading().FontSize(68).Bind(nameText), kit::Body().FontSize(40).Rich().Bind(descriptionText),
-        std::move(close)));
+        kit::InkHeading().FontSize(68).Bind(nameText), Description(), std::move(close)));
 }
 
 void FeatureUnlockPopUp::Initialize(const FeatureUnlockData& data)
@@ -33,7 +41,7 @@ void FeatureUnlockPopUp::Initialize(const FeatureUnlockData& data)
     image->SetSprite(data.InternalSprite ? data.InternalSprite : SpritesService::GetSprite(data.Sprite));
     nameText->SetText(data.Name);
     descriptionText->SetText(data.Description);
-    descriptionText->SetActive(!data.Description.empty());
+    descriptionTray->SetActive(!data.Description.empty());
 
     image->SetScale(0);
     Tweens::Scale(*image, 1, 0.45f).SetDelay(0.1f).SetEase(Ease::OutBack);

@@ -14,9 +14,12 @@ protected:
     void Build() override;
 
 private:
+    Element<Box> Description();
+
     BOUND(Text, titleText);
     BOUND(Image, image);
     BOUND(Text, nameText);
+    BOUND(Box, descriptionTray);
     BOUND(Text, descriptionText);
 };
 
