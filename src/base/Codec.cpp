@@ -7,6 +7,7 @@
 #include "base/JsonText.h"
 #include "base/Record.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace Base::Codec {
@@ -38,7 +39,81 @@ std::optional<int> ParseInt(std::string_view text)
     return error == std::errc() && end == text.end() ? std::optional(value) : std::nullopt;
 }
 
+// What JSON would read as an integer, so that a number in quotes can be read without parsing it as a document.
+bool IsIntegerText(std::string_view text)
+{
+    if (text.starts_with('-'))
+        text.remove_prefix(1);
+    return !text.empty() && (text.size() == 1 || text.front() != '0') &&
+        std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+template <class T>
+bool ReadWhole(std::string_view text, T& value)
+{
+    const auto [end, error] = std::from_chars(text.begin(), text.end(), value);
+    return error == std::errc() && end == text.end();
+}
+
 } // namespace
+
+bool FillScalar(const Scalar& scalar, bool& value, const ReadOptions&)
+{
+    if (scalar.kind != Scalar::Kind::Bool)
+        return false;
+    value = scalar.truth;
+    return true;
+}
+
+bool FillScalar(const Scalar& scalar, float& value, const ReadOptions&)
+{
+    return scalar.kind == Scalar::Kind::Number && ReadWhole(scalar.text, value);
+}
+
+bool FillScalar(const Scalar& scalar, double& value, const ReadOptions&)
+{
+    return scalar.kind == Scalar::Kind::Number && ReadWhole(scalar.text, value);
+}
+
+bool FillScalar(const Scalar& scalar, std::string& value, const ReadOptions&)
+{
+    if (scalar.kind != Scalar::Kind::String)
+        return false;
+    value.assign(scalar.text);
+    return true;
+}
+
+bool FillScalar(const Scalar& scalar, Decimal& value, const ReadOptions&)
+{
+    if (scalar.kind != Scalar::Kind::Number)
+        return false;
+    auto read = Decimal::TryParse(scalar.text);
+    if (read)
+        value = *read;
+    return read.has_value();
+}
+
+bool FillInteger(const Scalar& scalar, long long& value, long long least, unsigned long long most,
+    const ReadOptions& options)
+{
+    if (scalar.isInteger) {
+        value = scalar.integer;
+        return value >= least && !std::cmp_greater(value, most);
+    }
+    const bool number = scalar.kind == Scalar::Kind::Number ||
+        (scalar.kind == Scalar::Kind::String && !options.strict && IsIntegerText(scalar.text));
+    return number && ReadWhole(scalar.text, value) && value >= least && !std::cmp_greater(value, most);
+}
+
+bool FillEnum(const Scalar& scalar, int& value, const EnumTable& table)
+{
+    if (scalar.kind != Scalar::Kind::String)
+        return false;
+    const auto named = table.Parse(scalar.text);
+    if (named)
+        value = *named;
+    return named.has_value();
+}
 
 void ReadPlain(const Json& json, bool& value, const ReadOptions& options)
 {
@@ -219,8 +294,21 @@ void ReadElement(const Json& json, std::size_t index, void* value, const ValueTy
 
 void ReadKey(const std::string& name, void* key, const ValueType& type)
 {
-    // A key is always in quotes, so even a strict reader has to take a number out of them.
-    ReadMember(name, name, key, type, {});
+    try {
+        ReadKeyText(name, key, type);
+    } catch (JsonError& error) {
+        error.InMember(name);
+        throw;
+    }
+}
+
+void ReadKeyText(std::string_view name, void* key, const ValueType& type)
+{
+    // A key is always in quotes, so even a strict reader has to take a number out of them. Most keys are plain
+    // integers or names, which need no parsing as a document.
+    constexpr ReadOptions loose;
+    if (!type.filling->scalar || !type.filling->scalar({.kind = Scalar::Kind::String, .text = name}, key, loose))
+        type.read(Json(name), key, loose);
 }
 
 void WriteKey(std::string& text, const void* key, const ValueType& type)

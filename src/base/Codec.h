@@ -92,6 +92,19 @@ void ReadMember(const Json& json, std::string_view name, void* value, const Valu
     const ReadOptions& options);
 void ReadElement(const Json& json, std::size_t index, void* value, const ValueType& type, const ReadOptions& options);
 void ReadKey(const std::string& name, void* key, const ValueType& type);
+// The same without the step in the path.
+void ReadKeyText(std::string_view name, void* key, const ValueType& type);
+
+// The quick readers of plain values from the parser: each tells whether it could read the value, and leaves the rest,
+// errors included, to the readers above.
+bool FillScalar(const Scalar& scalar, bool& value, const ReadOptions& options);
+bool FillScalar(const Scalar& scalar, float& value, const ReadOptions& options);
+bool FillScalar(const Scalar& scalar, double& value, const ReadOptions& options);
+bool FillScalar(const Scalar& scalar, std::string& value, const ReadOptions& options);
+bool FillScalar(const Scalar& scalar, Decimal& value, const ReadOptions& options);
+bool FillInteger(const Scalar& scalar, long long& value, long long least, unsigned long long most,
+    const ReadOptions& options);
+bool FillEnum(const Scalar& scalar, int& value, const EnumTable& table);
 
 void WriteKey(std::string& text, const void* key, const ValueType& type);
 
@@ -109,10 +122,15 @@ template <class T>
 bool Equal(const void* left, const void* right);
 
 template <class T>
-inline constexpr ValueType TypeOf{TypeName<T>(), &Read<T>, &Write<T>, &Equal<T>, nullptr};
+constexpr Filling MakeFilling();
+template <class T>
+inline constexpr Filling FillingOf = MakeFilling<T>();
+
+template <class T>
+inline constexpr ValueType TypeOf{TypeName<T>(), &Read<T>, &Write<T>, &Equal<T>, nullptr, &FillingOf<T>};
 
 template <Record T>
-inline constexpr ValueType TypeOf<T>{TypeName<T>(), &Read<T>, &Write<T>, &Equal<T>, &RecordTableOf<T>};
+inline constexpr ValueType TypeOf<T>{TypeName<T>(), &Read<T>, &Write<T>, &Equal<T>, &RecordTableOf<T>, &FillingOf<T>};
 
 template <class T>
 void ReadMap(const Json& json, T& map, const ReadOptions& options)
@@ -220,6 +238,123 @@ void Write(std::string& text, const void* source)
             text += ',';
         }
         Close(text, ']');
+    }
+}
+
+template <class T>
+bool FillPlain(const Scalar& scalar, void* target, const ReadOptions& options)
+{
+    T& value = *static_cast<T*>(target);
+    if constexpr (OneOf<T, bool, float, double, std::string, Decimal>) {
+        return FillScalar(scalar, value, options);
+    } else if constexpr (std::is_integral_v<T>) {
+        if (scalar.isInteger && std::in_range<T>(scalar.integer)) {
+            value = T(scalar.integer);
+            return true;
+        }
+        long long read = 0;
+        if (!FillInteger(scalar, read, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), options))
+            return false;
+        value = T(read);
+        return true;
+    } else {
+        int read = 0;
+        if (!FillEnum(scalar, read, EnumTableOf<T>()))
+            return false;
+        value = T(read);
+        return true;
+    }
+}
+
+template <class T>
+void* Hold(void* target)
+{
+    T& holder = *static_cast<T*>(target);
+    using Held = std::remove_cvref_t<decltype(*holder)>;
+    if constexpr (Optional<T>) {
+        return holder ? &*holder : &holder.emplace();
+    } else {
+        if (!holder || std::is_copy_constructible_v<T>)
+            holder.reset(new Held());
+        return const_cast<Held*>(holder.get());
+    }
+}
+
+template <class T>
+bool FillHeld(const Scalar& scalar, void* target, const ReadOptions& options)
+{
+    using Held = std::remove_cvref_t<decltype(*std::declval<T&>())>;
+    if (scalar.kind == Scalar::Kind::Null) {
+        static_cast<T*>(target)->reset();
+        return true;
+    }
+    const Filling& inner = FillingOf<Held>;
+    return inner.scalar && inner.scalar(scalar, Hold<T>(target), options);
+}
+
+template <class T>
+void Clear(void* target)
+{
+    static_cast<T*>(target)->clear();
+}
+
+template <class T>
+void* Append(void* target)
+{
+    T& list = *static_cast<T*>(target);
+    // Most lists in a record are short: this spares the first few times that a new list grows.
+    if constexpr (requires { list.reserve(4); })
+        if (list.capacity() == 0)
+            list.reserve(4);
+    return &list.emplace_back();
+}
+
+// A key that comes twice gets the value of its last time, as in a value tree.
+template <class T>
+void* Entry(void* target, std::string_view name)
+{
+    T& map = *static_cast<T*>(target);
+    typename T::key_type key{};
+    ReadKeyText(name, &key, TypeOf<typename T::key_type>);
+    const std::size_t before = map.size();
+    auto& value = map[key];
+    if constexpr (std::is_move_assignable_v<typename T::mapped_type>)
+        if (map.size() == before)
+            value = typename T::mapped_type{};
+    return &value;
+}
+
+// In the order of Read, which a type must take the same way here.
+template <class T>
+constexpr Filling MakeFilling()
+{
+    using Shape = Filling::Shape;
+    if constexpr (OneOf<T, bool, float, double, std::string, Decimal> ||
+        (!Plain<T> && (std::is_integral_v<T> || NamedEnum<T>))) {
+        return {.shape = Shape::Plain, .scalar = &FillPlain<T>};
+    } else if constexpr (Plain<T> || Custom<T>) {
+        return {};
+    } else if constexpr (Record<T>) {
+        return {.shape = Shape::Record};
+    } else if constexpr (Optional<T> || Pointer<T>) {
+        using Held = std::remove_cvref_t<decltype(*std::declval<T&>())>;
+        return {.shape = Shape::Holder, .scalar = &FillHeld<T>, .hold = &Hold<T>, .inner = &TypeOf<Held>};
+    } else if constexpr (Map<T>) {
+        // A map from int to string has forms of its own, which only the tree reader knows.
+        if constexpr (std::is_same_v<typename T::value_type, std::pair<const int, std::string>>)
+            return {};
+        else
+            return {.shape = Shape::Map,
+                .clear = &Clear<T>,
+                .entry = &Entry<T>,
+                .inner = &TypeOf<typename T::mapped_type>};
+    } else if constexpr (List<T> && !std::is_same_v<typename T::value_type, bool>) {
+        return {.shape = Shape::List,
+            .clear = &Clear<T>,
+            .element = &Append<T>,
+            .inner = &TypeOf<typename T::value_type>};
+    } else {
+        return {};
     }
 }
 

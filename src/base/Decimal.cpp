@@ -103,6 +103,30 @@ bool IsPlainNumber(std::string_view text)
     return TakeDigits(text, 3) && text.empty();
 }
 
+// "-12.50" and the like, of up to 18 digits, which fit the coefficient as they stand: most of what a save holds.
+std::optional<Decimal> ReadShort(std::string_view text)
+{
+    constexpr std::size_t MostDigits = 18;
+    const bool negative = text.starts_with('-');
+    text.remove_prefix(negative || text.starts_with('+'));
+    const std::size_t point = text.find('.');
+    const bool hasPoint = point != std::string_view::npos;
+    const std::size_t fraction = hasPoint ? text.size() - point - 1 : 0;
+    // Digits on both sides of a point, as JSON has them.
+    if (text.empty() || point == 0 || (hasPoint && fraction == 0) || text.size() - hasPoint > MostDigits)
+        return std::nullopt;
+    std::uint64_t digits = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (i == point)
+            continue;
+        if (text[i] < '0' || text[i] > '9')
+            return std::nullopt;
+        digits = digits * 10 + std::uint64_t(text[i] - '0');
+    }
+    const Decimal value = Decimal::FromScaled(digits, int(fraction));
+    return negative ? -value : value;
+}
+
 } // namespace
 
 Decimal::Decimal(double value) : Decimal(FromFloat(value, 15)) {}
@@ -119,6 +143,8 @@ Decimal::Decimal(std::string_view text)
 
 std::optional<Decimal> Decimal::TryParse(std::string_view text)
 {
+    if (const auto quick = ReadShort(text))
+        return quick;
     if (!IsPlainNumber(text))
         return std::nullopt;
     return DecimalBits::InRange(Call(bid128_from_string, std::string(text).data(), Nearest));

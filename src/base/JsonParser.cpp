@@ -1,5 +1,7 @@
 #include "base/Json.h"
 
+#include "base/RecordTable.h"
+
 #include <boost/json/basic_parser_impl.hpp>
 #include <boost/json/src.hpp>
 #include <fmt/core.h>
@@ -10,8 +12,8 @@
 namespace Base {
 namespace {
 
-// Turns the parser's events into a tree. Finished values wait on a stack until their container closes.
-class TreeBuilder {
+// What the parser asks of every handler, and the joining of a text that it hands over in parts.
+class Handler {
 public:
     using Error = boost::json::error_code;
     using Text = boost::json::string_view;
@@ -21,29 +23,65 @@ public:
     static constexpr std::size_t max_key_size = SIZE_MAX;
     static constexpr std::size_t max_string_size = SIZE_MAX;
 
-    Json TakeRoot() { return std::move(_values.back()); }
-
     bool on_document_begin(Error&) { return true; }
     bool on_document_end(Error&) { return true; }
     bool on_comment_part(Text, Error&) { return true; }
     bool on_comment(Text, Error&) { return true; }
+
+protected:
+    bool Keep(Text part)
+    {
+        _parts.append(part.data(), part.size());
+        return true;
+    }
+
+    // Valid until the parts are cleared.
+    std::string_view Joined(Text last)
+    {
+        if (_parts.empty())
+            return {last.data(), last.size()};
+        Keep(last);
+        return _parts;
+    }
+
+    std::string TakeJoined(Text last)
+    {
+        if (_parts.empty())
+            return {last.data(), last.size()};
+        Keep(last);
+        return std::exchange(_parts, {});
+    }
+
+    std::string _parts;
+};
+
+// Turns the parser's events into a tree. Finished values wait on a stack until their container closes.
+class TreeBuilder : public Handler {
+public:
+    // The value that was finished last, which is the whole document once it ends.
+    Json TakeRoot()
+    {
+        Json root = std::move(_values.back());
+        _values.pop_back();
+        return root;
+    }
 
     bool on_null(Error&) { return Push(nullptr); }
     bool on_bool(bool value, Error&) { return Push(value); }
 
     // The parser's own doubles are not always the nearest ones, so only the text is taken.
     bool on_number_part(Text part, Error&) { return Keep(part); }
-    bool on_int64(std::int64_t, Text last, Error&) { return Push(Json::FromNumberText(Finish(last))); }
-    bool on_uint64(std::uint64_t, Text last, Error&) { return Push(Json::FromNumberText(Finish(last))); }
-    bool on_double(double, Text last, Error&) { return Push(Json::FromNumberText(Finish(last))); }
+    bool on_int64(std::int64_t, Text last, Error&) { return Push(Json::FromNumberText(TakeJoined(last))); }
+    bool on_uint64(std::uint64_t, Text last, Error&) { return Push(Json::FromNumberText(TakeJoined(last))); }
+    bool on_double(double, Text last, Error&) { return Push(Json::FromNumberText(TakeJoined(last))); }
 
     bool on_string_part(Text part, std::size_t, Error&) { return Keep(part); }
-    bool on_string(Text last, std::size_t, Error&) { return Push(Finish(last)); }
+    bool on_string(Text last, std::size_t, Error&) { return Push(TakeJoined(last)); }
 
     bool on_key_part(Text part, std::size_t, Error&) { return Keep(part); }
     bool on_key(Text last, std::size_t, Error&)
     {
-        _keys.push_back(Finish(last));
+        _keys.push_back(TakeJoined(last));
         return true;
     }
 
@@ -68,20 +106,6 @@ public:
     }
 
 private:
-    bool Keep(Text part)
-    {
-        _parts.append(part.data(), part.size());
-        return true;
-    }
-
-    std::string Finish(Text last)
-    {
-        if (_parts.empty())
-            return {last.data(), last.size()};
-        Keep(last);
-        return std::exchange(_parts, {});
-    }
-
     bool Push(Json value)
     {
         _values.push_back(std::move(value));
@@ -90,7 +114,309 @@ private:
 
     std::vector<Json> _values;
     std::vector<std::string> _keys;
-    std::string _parts;
+};
+
+// Member names are short, and this compares them quicker than a call to memcmp does.
+bool SameText(std::string_view left, std::string_view right)
+{
+    if (left.size() != right.size())
+        return false;
+    for (std::size_t i = 0; i < left.size(); ++i)
+        if (left[i] != right[i])
+            return false;
+    return true;
+}
+
+Json TreeOf(const Scalar& scalar)
+{
+    switch (scalar.kind) {
+    case Scalar::Kind::Bool: return scalar.truth;
+    case Scalar::Kind::Number: return Json::FromNumberText(std::string(scalar.text));
+    case Scalar::Kind::String: return std::string(scalar.text);
+    case Scalar::Kind::Null: break;
+    }
+    return nullptr;
+}
+
+// Turns the parser's events into the fields of a value. Records, maps and lists are filled in place, each a frame on
+// a stack; any other value that is not a plain one is gathered into a tree and read from that. The first error stops
+// the filling, but not the parsing, so that a syntax error further on still counts for more.
+class FieldFeeder : public Handler {
+public:
+    using Shape = Filling::Shape;
+
+    FieldFeeder(std::string_view text, void* value, const ValueType& type, const ReadOptions& options)
+        : _text(text), _rootSlot(value), _rootType(&type), _options(options)
+    {
+    }
+
+    void ThrowFailure() const
+    {
+        if (_failure)
+            std::rethrow_exception(_failure);
+    }
+
+    bool on_null(Error& error) { return _gathering ? _tree.on_null(error) : Deliver({}); }
+
+    bool on_bool(bool value, Error& error)
+    {
+        return _gathering ? _tree.on_bool(value, error) : Deliver({.kind = Scalar::Kind::Bool, .truth = value});
+    }
+
+    bool on_number_part(Text part, Error& error) { return _gathering ? _tree.on_number_part(part, error) : Keep(part); }
+    bool on_int64(std::int64_t value, Text last, Error& error)
+    {
+        if (_gathering)
+            return _tree.on_int64(value, last, error);
+        Deliver({.kind = Scalar::Kind::Number, .isInteger = true, .integer = value, .text = Joined(last)});
+        _parts.clear();
+        return true;
+    }
+    bool on_uint64(std::uint64_t value, Text last, Error& error)
+    {
+        return _gathering ? _tree.on_uint64(value, last, error) : DeliverText(Scalar::Kind::Number, last);
+    }
+    bool on_double(double value, Text last, Error& error)
+    {
+        return _gathering ? _tree.on_double(value, last, error) : DeliverText(Scalar::Kind::Number, last);
+    }
+
+    bool on_string_part(Text part, std::size_t size, Error& error)
+    {
+        return _gathering ? _tree.on_string_part(part, size, error) : Keep(part);
+    }
+    bool on_string(Text last, std::size_t size, Error& error)
+    {
+        return _gathering ? _tree.on_string(last, size, error) : DeliverText(Scalar::Kind::String, last);
+    }
+
+    bool on_key_part(Text part, std::size_t size, Error& error)
+    {
+        return _gathering ? _tree.on_key_part(part, size, error) : Keep(part);
+    }
+    bool on_key(Text last, std::size_t size, Error& error)
+    {
+        if (_gathering)
+            return _tree.on_key(last, size, error);
+        const std::string_view name = Joined(last);
+        if (!_failed && !_passing)
+            Name(name);
+        _parts.clear();
+        return true;
+    }
+
+    bool on_object_begin(Error& error) { return _gathering ? Gather(_tree.on_object_begin(error)) : Begin(true); }
+    bool on_array_begin(Error& error) { return _gathering ? Gather(_tree.on_array_begin(error)) : Begin(false); }
+    bool on_object_end(std::size_t size, Error& error)
+    {
+        return _gathering ? Ungather(_tree.on_object_end(size, error)) : End();
+    }
+    bool on_array_end(std::size_t size, Error& error)
+    {
+        return _gathering ? Ungather(_tree.on_array_end(size, error)) : End();
+    }
+
+private:
+    struct Frame {
+        Shape shape{};
+        const ValueType* type = nullptr;
+        const RecordTable* table = nullptr;
+        const Field* fields = nullptr;
+        std::size_t fieldCount = 0;
+        void* (*element)(void* list) = nullptr;
+        void* target = nullptr;
+        // Records: where the next field likely is. Lists: the elements so far.
+        std::size_t next = 0;
+        // Records and maps: the member being read, and where its value goes, if anywhere. The name is a view of the
+        // text where it can be, and a copy where the parser had to undo escapes or join parts.
+        std::string_view key;
+        std::string keyCopy;
+        void* slot = nullptr;
+        const ValueType* slotType = nullptr;
+    };
+
+    bool DeliverText(Scalar::Kind kind, Text last)
+    {
+        Deliver({.kind = kind, .text = Joined(last)});
+        _parts.clear();
+        return true;
+    }
+
+    // Where the value that begins now goes: a type of null passes it over.
+    std::pair<void*, const ValueType*> TakeSlot()
+    {
+        if (_depth == 0)
+            return {_rootSlot, std::exchange(_rootType, nullptr)};
+        Frame& frame = _frames[_depth - 1];
+        if (frame.shape == Shape::List) {
+            ++frame.next;
+            return {frame.element(frame.target), frame.slotType};
+        }
+        return {frame.slot, std::exchange(frame.slotType, nullptr)};
+    }
+
+    [[gnu::always_inline]] bool Deliver(const Scalar& scalar)
+    {
+        if (_failed || _passing)
+            return true;
+        const auto [slot, type] = TakeSlot();
+        if (!type)
+            return true;
+        try {
+            if (!type->filling->scalar || !type->filling->scalar(scalar, slot, _options))
+                type->read(TreeOf(scalar), slot, _options);
+        } catch (...) {
+            Fail();
+        }
+        return true;
+    }
+
+    [[gnu::always_inline]] void Name(std::string_view name)
+    {
+        Frame& frame = _frames[_depth - 1];
+        frame.key = name;
+        if (name.data() < _text.data() || name.data() + name.size() > _text.data() + _text.size())
+            frame.key = frame.keyCopy.assign(name);
+        try {
+            if (frame.shape == Shape::Map) {
+                frame.slot = frame.type->filling->entry(frame.target, name);
+                frame.slotType = frame.type->filling->inner;
+            } else if (const Field* field =
+                           frame.next < frame.fieldCount && SameText(frame.fields[frame.next].name, name)
+                    ? frame.fields + frame.next
+                    : frame.table->Find(name, frame.next, _options)) {
+                frame.slot = field->locate(frame.target);
+                frame.slotType = field->type;
+                frame.next = field - frame.fields + 1;
+            } else if (_options.strict) {
+                throw JsonError(std::string(frame.table->TypeName()) + " has no such member");
+            }
+        } catch (...) {
+            Fail();
+        }
+    }
+
+    bool Begin(bool object)
+    {
+        if (_failed || _passing) {
+            _passing += !_failed;
+            return true;
+        }
+        auto [slot, type] = TakeSlot();
+        if (!type) {
+            _passing = 1;
+            return true;
+        }
+        try {
+            while (type->filling->shape == Shape::Holder) {
+                slot = type->filling->hold(slot);
+                type = type->filling->inner;
+            }
+            const Shape shape = type->filling->shape;
+            if (object ? shape == Shape::Record || shape == Shape::Map : shape == Shape::List) {
+                if (shape != Shape::Record)
+                    type->filling->clear(slot);
+                Push(shape, *type, slot);
+                return true;
+            }
+        } catch (...) {
+            Fail();
+            return true;
+        }
+        _gathering = 1;
+        _gatheredSlot = slot;
+        _gatheredType = type;
+        Error error;
+        return object ? _tree.on_object_begin(error) : _tree.on_array_begin(error);
+    }
+
+    bool End()
+    {
+        if (_failed || _passing) {
+            _passing -= _passing > 0;
+            return true;
+        }
+        --_depth;
+        return true;
+    }
+
+    void Push(Shape shape, const ValueType& type, void* target)
+    {
+        if (_depth == _frames.size())
+            _frames.emplace_back();
+        Frame& frame = _frames[_depth++];
+        frame.shape = shape;
+        frame.type = &type;
+        frame.target = target;
+        frame.next = 0;
+        if (shape == Shape::Record) {
+            frame.table = &type.table();
+            frame.fields = frame.table->Fields().data();
+            frame.fieldCount = frame.table->Fields().size();
+        }
+        // A list's elements all go the same way.
+        frame.element = type.filling->element;
+        frame.slotType = shape == Shape::List ? type.filling->inner : nullptr;
+    }
+
+    bool Gather(bool going)
+    {
+        ++_gathering;
+        return going;
+    }
+
+    bool Ungather(bool going)
+    {
+        if (--_gathering > 0)
+            return going;
+        const Json tree = _tree.TakeRoot();
+        if (!_failed) {
+            try {
+                _gatheredType->read(tree, _gatheredSlot, _options);
+            } catch (...) {
+                Fail();
+            }
+        }
+        return going;
+    }
+
+    // Keeps the exception in flight, with the path of the frames around the bad value.
+    void Fail()
+    {
+        _failed = true;
+        try {
+            throw;
+        } catch (JsonError& error) {
+            for (std::size_t depth = _depth; depth > 0; --depth) {
+                const Frame& frame = _frames[depth - 1];
+                if (frame.shape == Shape::List)
+                    error.InElement(frame.next - 1);
+                else
+                    error.InMember(frame.key);
+            }
+            _failure = std::current_exception();
+        } catch (...) {
+            _failure = std::current_exception();
+        }
+    }
+
+    std::string_view _text;
+    void* _rootSlot;
+    const ValueType* _rootType;
+    const ReadOptions& _options;
+
+    std::vector<Frame> _frames;
+    std::size_t _depth = 0;
+
+    // The depth of a value that is passed over, and of one that is gathered into a tree.
+    std::size_t _passing = 0;
+    std::size_t _gathering = 0;
+    TreeBuilder _tree;
+    void* _gatheredSlot = nullptr;
+    const ValueType* _gatheredType = nullptr;
+
+    bool _failed = false;
+    std::exception_ptr _failure;
 };
 
 [[noreturn]] void FailAfter(std::string_view read, std::string_view problem)
@@ -114,6 +440,20 @@ Json Json::Parse(std::string_view text)
     if (error || read < text.size())
         FailAfter(text.substr(0, read), error ? error.message() : "more text follows the value");
     return parser.handler().TakeRoot();
+}
+
+void ReadJsonText(std::string_view text, void* value, const ValueType& type, const ReadOptions& options)
+{
+    if (text.empty())
+        FailAfter(text, "the text is empty");
+    boost::json::parse_options parsing;
+    parsing.max_depth = Json::MaxDepth;
+    boost::json::basic_parser<FieldFeeder> parser(parsing, text, value, type, options);
+    FieldFeeder::Error error;
+    const std::size_t read = parser.write_some(false, text.data(), text.size(), error);
+    if (error || read < text.size())
+        FailAfter(text.substr(0, read), error ? error.message() : "more text follows the value");
+    parser.handler().ThrowFailure();
 }
 
 std::optional<Json> Json::TryParse(std::string_view text)

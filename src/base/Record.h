@@ -65,20 +65,30 @@
 
 namespace Base {
 
-// What the readers below take: a value tree, or JSON text, which is parsed on the way in.
+// What the readers below take: a value tree, or JSON text, which is read as it is parsed.
 class JsonSource {
 public:
     JsonSource(const Json& json) : _given(&json) {}
-    JsonSource(const JsonObject& object) : _parsed(object) {}
-    JsonSource(std::string_view text) : _parsed(Json::Parse(text)) {}
+    JsonSource(const JsonObject& object) : _parsed(object), _given(&_parsed) {}
+    JsonSource(std::string_view text) : _text(text) {}
     JsonSource(const std::string& text) : JsonSource(std::string_view(text)) {}
     JsonSource(const char* text) : JsonSource(std::string_view(text)) {}
+    JsonSource(const JsonSource&) = delete;
+    JsonSource& operator=(const JsonSource&) = delete;
 
-    const Json& Tree() const { return _given ? *_given : _parsed; }
+    // Reads into a value of the given type.
+    void ReadInto(void* value, const ValueType& type, const ReadOptions& options) const
+    {
+        if (_given)
+            type.read(*_given, value, options);
+        else
+            ReadJsonText(_text, value, type, options);
+    }
 
 private:
-    const Json* _given = nullptr;
     Json _parsed;
+    const Json* _given = nullptr;
+    std::string_view _text;
 };
 
 // Compact JSON text of anything that may be a field.
@@ -104,7 +114,7 @@ Json ToJson(const T& value)
 template <class T>
 void ReadJsonInto(const JsonSource& source, T& value, const ReadOptions& options = {})
 {
-    Codec::Read<T>(source.Tree(), &value, options);
+    source.ReadInto(&value, Codec::TypeOf<T>, options);
 }
 
 template <class T>

@@ -39,6 +39,19 @@ TEST(Decimal, IsExactAndKeepsItsScale)
     EXPECT_EQ(Decimal(1e30).ToInt(), INT_MAX);
 }
 
+// Short numbers are read without the library; an exponent sends the same number through it.
+TEST(Decimal, ShortTextReadsAsTheLibraryReadsIt)
+{
+    for (const std::string text : {"12.50", "-0.00", "007.5", "+3", "-999999999999999999", "0.000000000000000001",
+             "1234567890123456789", "-1.0000000000000000001"}) {
+        const auto quick = Decimal::TryParse(text);
+        const auto slow = Decimal::TryParse(text + "e0");
+        ASSERT_TRUE(quick && slow) << text;
+        EXPECT_EQ(quick->ToString(), slow->ToString()) << text;
+        EXPECT_EQ(quick->ToString(), (*quick * 1).ToString()) << text;
+    }
+}
+
 TEST(Decimal, IsAlwaysFinite)
 {
     EXPECT_THROW(1_d / 0, std::domain_error);

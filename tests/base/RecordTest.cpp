@@ -144,6 +144,38 @@ TEST(Record, AnErrorNamesThePathOfTheBadValue)
         EXPECT_THAT([&] { ReadJson<World>(text); }, ThrowsMessage<JsonError>(StrEq(message)));
 }
 
+// Text is read as the parser goes, a tree by walking it: both must come to the same value or the same error.
+TEST(Record, TextAndTreeAreReadAlike)
+{
+    const char* cases[] = {FullWorld.data(), R"({"Odds":{"Rare":{"7":1,"7":2},"Rare":{"8":3}}})",
+        R"({"Level":1,"Next":{"Next":{"Gold":"2.5","Stages":[{"Na\u006de":"\"q\""}]}},"Level":2})",
+        R"({"Stages":[{"Name":"x","Odd":{"a":[1,{"b":null}]}},null],"Unknown":[[],{}],"Extra":[1,"two",{"3":4}]})",
+        R"({"Level":"12","Ends":1e3,"Best":"7","Seen":[3,1,3],"Claimed":[true],"Spot":null,"Tint":"#FF8800"})",
+        R"({"Odds":{"common":{"0x1":1}}})", R"({"Odds":{"Common":{" 5":1,"-0":2,"05":3}}})",
+        R"({"Stages":[{},{"Grade":"Legendary"}]})", R"({"Next":{"Next":{"Best":[]}}})", R"({"Level":1.5})",
+        R"({"Odds":null,"Stages":null,"Next":5})", R"({"Build":"2.0","Extra":null,"Best":null})", "[1]", "null",
+        R"({"Level":9007199254740993})", R"({"Speed":"NaN","Gold":1e400})"};
+    const auto outcome = [](const Base::JsonSource& source, const Base::ReadOptions& options) {
+        try {
+            return WriteJson(ReadJson<World>(source, options));
+        } catch (const JsonError& error) {
+            return std::string("error: ") + error.what();
+        }
+    };
+    for (const char* text : cases) {
+        for (const Base::ReadOptions& options : {Base::ReadOptions(), Base::Strict}) {
+            const Base::Json tree = Base::Json::Parse(text);
+            EXPECT_EQ(outcome(text, options), outcome(tree, options)) << text;
+        }
+    }
+}
+
+TEST(Record, ASyntaxErrorCountsForMoreThanABadValue)
+{
+    EXPECT_THAT([] { ReadJson<World>(R"({"Level":"high","Gold":1,)"); },
+        ThrowsMessage<Base::JsonSyntaxError>(testing::HasSubstr("Line 1")));
+}
+
 TEST(Record, AMapFromIntToStringIsAlsoReadFromAList)
 {
     using Names = OrderedMap<int, std::string>;

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -39,12 +40,25 @@ extern "C" int LLVMFuzzerTestOneInput(const char* bytes, std::size_t size)
         return 0;
     Require(Base::Json::Parse(json->ToString()) == *json);
 
+    // Reading text as it is parsed gives what reading its tree gives, down to the error. The tree's own text is read,
+    // since a member given twice counts once in a tree.
+    const auto read = [](const Base::JsonSource& source, Sample& sample) -> std::string {
+        try {
+            Base::ReadJsonInto(source, sample);
+            return "";
+        } catch (const Base::JsonError& error) {
+            return error.what();
+        }
+    };
     Sample sample;
-    try {
-        Base::ReadJsonInto(*json, sample);
-    } catch (const Base::JsonError&) {
+    Sample fromText;
+    const std::string problem = read(*json, sample);
+    Require(read(json->ToString(), fromText) == problem);
+    if (!problem.empty())
         return 0;
-    }
+    Require(fromText == sample);
     Require(Base::ReadJson<Sample>(Base::WriteJson(sample)) == sample);
+    Sample fromRaw;
+    read(text, fromRaw);
     return 0;
 }
