@@ -48,7 +48,7 @@ peak "$work/game" "$bin/playtest" --window --data "$work/tour" "$here/play/every
 empty=$(cat "$work/empty")
 game=$(cat "$work/game")
 echo "Memory at most: empty window $((empty / 1024)) MB, game after every screen $((game / 1024)) MB"
-budget "desktop game after every screen, beyond an empty window" "$(((game - empty) / 1024))" 150 MB
+budget "desktop game after every screen, beyond an empty window" "$(((game - empty) / 1024))" 50 MB
 
 # The real game, as the player of the tour, left alone on the home screen: it enters the world with a click on the
 # worlds screen's button, which lies at (540, 1754) on the canvas, and settles for a few seconds.

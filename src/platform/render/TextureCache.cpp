@@ -15,6 +15,12 @@ constexpr std::size_t TextureBudget = 96 * Megabyte;
 constexpr std::size_t DecodedBudget = 24 * Megabyte; // A picture that is growing on screen is soon needed again.
 constexpr std::size_t ReadBudgetPerFrame = 2 * Megabyte;
 
+// In frames drawn. A screen that was left a moment ago may well come back, a pop-up that springs open needs a few
+// sizes of its pictures in a row; what has rested longer is made again if it is ever drawn again.
+constexpr std::uint64_t TextureRest = 120;
+constexpr std::uint64_t DecodedRest = 30;
+constexpr std::uint64_t SweepEvery = 16;
+
 constexpr float LowestLevel = -8;
 constexpr float HighestLevel = 8;
 
@@ -27,6 +33,14 @@ int LevelFor(float texelsPerUnit)
 
 void TextureCache::BeginFrame()
 {
+    if (_frame % SweepEvery == 0) {
+        std::erase_if(_entries, [&](const auto& entry) {
+            const bool rested = _frame - entry.second.used > TextureRest;
+            _bytes -= rested ? entry.second.bytes : 0;
+            return rested;
+        });
+        std::erase_if(_decoded, [&](const Decoded& decoded) { return _frame - decoded.used > DecodedRest; });
+    }
     while (_bytes > TextureBudget) {
         const auto oldest = std::ranges::min_element(_entries, {}, [](const auto& entry) { return entry.second.used; });
         if (oldest->second.used == _frame)
@@ -97,25 +111,26 @@ TextureCache::Entry* TextureCache::StandInFor(const Key& key)
 
 const Bitmap* TextureCache::Decode(ImageId image)
 {
-    const auto known = std::ranges::find_if(_decoded, [&](const auto& decoded) { return decoded.first == image; });
+    const auto known = std::ranges::find(_decoded, image, &Decoded::image);
     if (known != _decoded.end()) {
         _decoded.splice(_decoded.begin(), _decoded, known);
-        return &known->second;
+        known->used = _frame;
+        return &known->bitmap;
     }
 
     try {
-        _decoded.emplace_front(image, Bitmap::LoadPng(_images.PathOf(image)));
+        _decoded.push_front({image, Bitmap::LoadPng(_images.PathOf(image)), _frame});
     } catch (const std::runtime_error& error) {
         _console.Write(Console::Level::Error, error.what());
         _fullLevels[image] = std::nullopt;
         return nullptr;
     }
-    const Bitmap& bitmap = _decoded.front().second;
+    const Bitmap& bitmap = _decoded.front().bitmap;
     _fullLevels[image] = LevelFor(float(bitmap.width) / _images.SizeOf(image).x);
 
     std::size_t kept = 0;
     _decoded.remove_if(
-        [&](const auto& other) { return (kept += other.second.Bytes()) > DecodedBudget && other.first != image; });
+        [&](const Decoded& other) { return (kept += other.bitmap.Bytes()) > DecodedBudget && other.image != image; });
     return &bitmap;
 }
 

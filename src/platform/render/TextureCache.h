@@ -12,7 +12,9 @@ class Console;
 class ImageIndex;
 
 // Pictures as textures, each shrunk beforehand to about the size at which it is shown: a graphics card that shrinks by
-// more than half skips pixels. Pictures are decoded when first drawn, and those longest unused make room for others.
+// more than half skips pixels. Pictures are decoded when first drawn. A texture that has not been drawn for a while
+// goes, and so does a decoded picture soon after its last texture was made from it, which is when a picture that grows
+// on screen needs it again.
 class TextureCache {
 public:
     TextureCache(Surface& surface, const ImageIndex& images, Console& console)
@@ -50,7 +52,12 @@ private:
     Console& _console;
     std::map<Key, Entry> _entries;
     std::map<ImageId, std::optional<int>> _fullLevels; // Of the files read so far; none for an unreadable one.
-    std::list<std::pair<ImageId, Bitmap>> _decoded; // Most recently used first.
+    struct Decoded {
+        ImageId image;
+        Bitmap bitmap;
+        std::uint64_t used = 0;
+    };
+    std::list<Decoded> _decoded; // Most recently used first.
     std::size_t _bytes = 0;
     std::size_t _bytesReadThisFrame = 0;
     std::uint64_t _frame = 0;
