@@ -32,9 +32,24 @@ function(egg_precompile target)
     COMMAND ${CMAKE_CXX_COMPILER} -std=c++20 ${flags} ${options} -DFMT_SHARED ${ARG_DEFINITIONS} ${headers}
       -fpch-instantiate-templates -Xclang -fno-pch-timestamp
       -MD -MF ${pch}.d -x c++-header /usr/include/stdint.h -o ${pch})
+  # A target of its own, so that the libraries that the target links can share the header without a cycle.
+  add_custom_target(${target}-pch DEPENDS ${pch})
+  set_target_properties(${target} PROPERTIES EGG_PCH ${pch})
+  egg_use_precompiled(${target} FROM ${target})
+endfunction()
+
+# Gives a target the precompiled header of another, which must have been compiled with the same flags but for
+# definitions of their own: whether threads are on, for one, must agree.
+function(egg_use_precompiled target)
+  cmake_parse_arguments(ARG "" "FROM" "" ${ARGN})
+  get_target_property(pch ${ARG_FROM} EGG_PCH)
+  if(NOT pch)
+    return()
+  endif()
   get_target_property(sources ${target} SOURCES)
-  set_source_files_properties(${sources} PROPERTIES OBJECT_DEPENDS ${pch})
+  set_source_files_properties(${sources} TARGET_DIRECTORY ${target} PROPERTIES OBJECT_DEPENDS ${pch})
   target_compile_options(${target} PRIVATE "SHELL:-Xclang -include-pch -Xclang ${pch}")
+  add_dependencies(${target} ${ARG_FROM}-pch)
 endfunction()
 
 # A GoogleTest program made of FOLDERS. CTest runs it in SHARDS slices, side by side.

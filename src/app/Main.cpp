@@ -5,8 +5,8 @@
 #include "engine/Runtime.h"
 #include "platform/Device.h"
 #include "platform/desktop/DesktopPlatform.h"
+#include "platform/options/CommandLine.h"
 
-#include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
 #include <optional>
@@ -70,18 +70,18 @@ try {
     Platform::DesktopOptions desktop;
     App::GameOptions game;
 
-    CLI::App app("Egg Duels: collect eggs, send them into duels, and grow.", "egg-duels");
-    app.set_version_flag("--version", "Egg Duels " + Platform::GameVersion());
-    app.failure_message(
-        [](const CLI::App*, const CLI::Error& error) { return fmt::format("egg-duels: {}\n", error.what()); });
-    app.add_option("--data", desktop.dataFolder, "Where saves, preferences and logs are kept")->type_name("DIR");
-    app.add_option("--device", desktop.deviceId, "Play as another device, and so as another guest")->type_name("ID");
-    app.add_option("--server", desktop.serverUrl, "Use a shared backend instead of the built-in one")
-        ->type_name("URL")
-        ->transform(CLI::Validator(CheckServerUrl, ""));
-    app.add_flag("--debug", game.debug, "Offer the debug console");
-    app.add_flag("--verbose", desktop.verbose, "Print network traffic and other chatter");
-    CLI11_PARSE(app, argc, argv);
+    Platform::CommandLine line("Egg Duels: collect eggs, send them into duels, and grow.", "egg-duels");
+    line.Version("--version", "Egg Duels " + Platform::GameVersion());
+    line.ShortFailures("egg-duels");
+    line.Add("--data", desktop.dataFolder, "Where saves, preferences and logs are kept").TypeName("DIR");
+    line.Add("--device", desktop.deviceId, "Play as another device, and so as another guest").TypeName("ID");
+    line.Add("--server", desktop.serverUrl, "Use a shared backend instead of the built-in one")
+        .TypeName("URL")
+        .Check(CheckServerUrl);
+    line.Flag("--debug", game.debug, "Offer the debug console");
+    line.Flag("--verbose", desktop.verbose, "Print network traffic and other chatter");
+    if (const std::optional<int> status = line.Parse(argc, argv))
+        return *status;
 
     Play(desktop, game);
     return 0;

@@ -1,7 +1,7 @@
 #include "backend/HttpHost.h"
 #include "backend/Server.h"
+#include "platform/options/CommandLine.h"
 
-#include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
 #include <csignal>
@@ -49,12 +49,13 @@ try {
     Backend::ServerOptions options{.dataFolder = "server-data",
         .assetsFolder = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "assets"};
 
-    CLI::App app("A backend that several players of Egg Duels can share.");
-    app.add_option("--listen", listen, "Port 0 takes a free one")->type_name("HOST:PORT")->capture_default_str();
-    app.add_option("--data", options.dataFolder, "Where the database is kept")->type_name("DIR")->capture_default_str();
-    app.add_option("--config", options.configFile, "JSON that overrides the game's settings")->type_name("FILE");
-    app.add_option("--public-url", options.publicUrl, "The address of a proxy in front")->type_name("URL");
-    CLI11_PARSE(app, argc, argv);
+    Platform::CommandLine line("A backend that several players of Egg Duels can share.");
+    line.Add("--listen", listen, "Port 0 takes a free one").TypeName("HOST:PORT").ShowDefault();
+    line.Add("--data", options.dataFolder, "Where the database is kept").TypeName("DIR").ShowDefault();
+    line.Add("--config", options.configFile, "JSON that overrides the game's settings").TypeName("FILE");
+    line.Add("--public-url", options.publicUrl, "The address of a proxy in front").TypeName("URL");
+    if (const std::optional<int> status = line.Parse(argc, argv))
+        return *status;
 
     ServeUntilStopped(options, ParseAddress(listen));
     return 0;

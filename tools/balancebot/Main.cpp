@@ -1,6 +1,6 @@
 #include "balancebot/Player.h"
+#include "platform/options/CommandLine.h"
 
-#include <CLI/CLI.hpp>
 #include <chrono>
 #include <fmt/core.h>
 
@@ -67,14 +67,15 @@ try {
     Schedule schedule;
     std::uint64_t seed = 1;
     bool verbose = false;
-    CLI::App app("Plays days of Egg Duels as a sensible player would, and prints the pace. See docs/balance.md.",
-        "balance-bot");
-    app.add_option("--days", schedule.days, "How many days to play")->check(CLI::Range(1, 60));
-    app.add_option("--visits", schedule.visits, "Visits a day")->check(CLI::Range(1, 12));
-    app.add_option("--minutes", schedule.visitMinutes, "Playing time of a visit")->check(CLI::Range(1.0, 120.0));
-    app.add_option("--seed", seed, "Of everything random")->type_name("N");
-    app.add_flag("--verbose", verbose, "Tell each step");
-    CLI11_PARSE(app, argc, argv);
+    Platform::CommandLine line(
+        "Plays days of Egg Duels as a sensible player would, and prints the pace. See docs/balance.md.", "balance-bot");
+    line.Add("--days", schedule.days, "How many days to play").Within(1, 60);
+    line.Add("--visits", schedule.visits, "Visits a day").Within(1, 12);
+    line.Add("--minutes", schedule.visitMinutes, "Playing time of a visit").Within(1.0, 120.0);
+    line.Add("--seed", seed, "Of everything random").TypeName("N");
+    line.Flag("--verbose", verbose, "Tell each step");
+    if (const std::optional<int> status = line.Parse(argc, argv))
+        return *status;
 
     const auto wallStart = std::chrono::steady_clock::now();
     Playtest::PlayedGame game({.seed = seed, .termsAccepted = false, .tutorials = true});

@@ -15,6 +15,7 @@
 #include "base/Random.h"
 #include "framework/services/ServiceLocator.h"
 #include "items/ItemState.h"
+#include "platform/options/CommandLine.h"
 #include "player/PlayerSignals.h"
 #include "player/record/CoreCurrencyNamespace.h"
 #include "player/record/KGPlayer.h"
@@ -24,7 +25,6 @@
 #include "playtest/Hand.h"
 #include "playtest/Sight.h"
 
-#include <CLI/CLI.hpp>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -243,12 +243,13 @@ try {
     int kills = 100;
     std::uint64_t seed = 1;
     std::string childFolder;
-    CLI::App app("Kills the game at random moments and checks that no acknowledged or buffered save is lost",
-        "kill-test");
-    app.add_option("--kills", kills, "How many times")->check(CLI::PositiveNumber);
-    app.add_option("--seed", seed, "Of the moments")->type_name("N");
-    app.add_option("--child", childFolder, "Play as the game that is killed, with its files here")->type_name("DIR");
-    CLI11_PARSE(app, argc, argv);
+    Platform::CommandLine line(
+        "Kills the game at random moments and checks that no acknowledged or buffered save is lost", "kill-test");
+    line.Add("--kills", kills, "How many times").Positive();
+    line.Add("--seed", seed, "Of the moments").TypeName("N");
+    line.Add("--child", childFolder, "Play as the game that is killed, with its files here").TypeName("DIR");
+    if (const std::optional<int> status = line.Parse(argc, argv))
+        return *status;
     if (!childFolder.empty())
         return RunChild(childFolder, seed);
     return RunParent(std::filesystem::canonical("/proc/self/exe"), kills, seed);

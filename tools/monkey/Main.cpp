@@ -1,7 +1,7 @@
 #include "balancebot/Player.h"
 #include "monkey/Monkey.h"
+#include "platform/options/CommandLine.h"
 
-#include <CLI/CLI.hpp>
 #include <chrono>
 #include <fmt/core.h>
 
@@ -28,17 +28,17 @@ void PlayDays(Playtest::PlayedGame& game, int days)
 int main(int argc, char** argv)
 try {
     Monkey::MonkeyOptions options;
-    CLI::App app("Plays Egg Duels at random against a faulty backend, and checks that nothing breaks. See "
-                 "docs/playtest.md.",
+    Platform::CommandLine line(
+        "Plays Egg Duels at random against a faulty backend, and checks that nothing breaks. See "
+        "docs/playtest.md.",
         "monkey");
-    app.add_option("--seed", options.seed, "Of everything random")->type_name("N");
-    app.add_option("--taps", options.taps, "Taps and drags, in all")->check(CLI::PositiveNumber);
-    app.add_option("--days", options.days, "Of sensible play first; 0 starts on a new device")
-        ->check(CLI::Range(0, 60));
-    app.add_option("--watchdog", options.watchdogSeconds, "Real seconds without a step that count as a hang")
-        ->check(CLI::PositiveNumber);
-    app.add_flag("--verbose", options.verbose, "Tell each step");
-    CLI11_PARSE(app, argc, argv);
+    line.Add("--seed", options.seed, "Of everything random").TypeName("N");
+    line.Add("--taps", options.taps, "Taps and drags, in all").Positive();
+    line.Add("--days", options.days, "Of sensible play first; 0 starts on a new device").Within(0, 60);
+    line.Add("--watchdog", options.watchdogSeconds, "Real seconds without a step that count as a hang").Positive();
+    line.Flag("--verbose", options.verbose, "Tell each step");
+    if (const std::optional<int> status = line.Parse(argc, argv))
+        return *status;
 
     const auto wallStart = std::chrono::steady_clock::now();
     Playtest::PlayedGame game({.seed = options.seed, .termsAccepted = false, .tutorials = true});

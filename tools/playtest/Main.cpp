@@ -1,7 +1,7 @@
 #include "base/DateTime.h"
+#include "platform/options/CommandLine.h"
 #include "playtest/Script.h"
 
-#include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
 int main(int argc, char** argv)
@@ -12,26 +12,25 @@ try {
     std::string shotsFolder;
     bool verbose = false;
 
-    CLI::App app("Plays Egg Duels from a script. See docs/playtest.md.", "playtest");
-    app.add_option("--data", options.platform.dataFolder, "Keep the database and preferences here")->type_name("DIR");
-    app.add_option("--device", options.platform.deviceId, "The device's id")->type_name("ID");
-    app.add_option("--server", options.serverUrl, "Use this backend, in real time")->type_name("URL");
-    app.add_option("--config", options.configFile, "Overrides of the settings")
-        ->type_name("FILE")
-        ->check(CLI::ExistingFile);
-    app.add_option("--time", startTime, "When the virtual clock starts")->type_name("ISO");
-    app.add_option("--seed", options.seed, "Of everything random")->type_name("N");
-    app.add_option("--shots", shotsFolder, "Where screenshots with a relative name go")->type_name("DIR");
+    Platform::CommandLine line("Plays Egg Duels from a script. See docs/playtest.md.", "playtest");
+    line.Add("--data", options.platform.dataFolder, "Keep the database and preferences here").TypeName("DIR");
+    line.Add("--device", options.platform.deviceId, "The device's id").TypeName("ID");
+    line.Add("--server", options.serverUrl, "Use this backend, in real time").TypeName("URL");
+    line.Add("--config", options.configFile, "Overrides of the settings").TypeName("FILE").ExistingFile();
+    line.Add("--time", startTime, "When the virtual clock starts").TypeName("ISO");
+    line.Add("--seed", options.seed, "Of everything random").TypeName("N");
+    line.Add("--shots", shotsFolder, "Where screenshots with a relative name go").TypeName("DIR");
     std::vector<std::string> definitions;
-    app.add_option("--define", definitions, "What ${NAME} stands for in the script")->type_name("NAME=VALUE");
-    app.add_flag("--debug", options.debug, "Offer the debug console");
-    app.add_flag("--tutorials", options.tutorials, "Show the tutorials to a new account");
+    line.Add("--define", definitions, "What ${NAME} stands for in the script").TypeName("NAME=VALUE");
+    line.Flag("--debug", options.debug, "Offer the debug console");
+    line.Flag("--tutorials", options.tutorials, "Show the tutorials to a new account");
     bool newDevice = false;
-    app.add_flag("--new-device", newDevice, "Start on a device that has not accepted the terms of service yet");
-    app.add_flag("--window", options.window, "Draw every frame in a real window, as players see it");
-    app.add_flag("--verbose", verbose, "Print the whole console");
-    app.add_option("SCRIPT", scriptPath, "A file of commands, or - for the standard input")->required();
-    CLI11_PARSE(app, argc, argv);
+    line.Flag("--new-device", newDevice, "Start on a device that has not accepted the terms of service yet");
+    line.Flag("--window", options.window, "Draw every frame in a real window, as players see it");
+    line.Flag("--verbose", verbose, "Print the whole console");
+    line.Add("SCRIPT", scriptPath, "A file of commands, or - for the standard input").Required();
+    if (const std::optional<int> status = line.Parse(argc, argv))
+        return *status;
 
     if (!startTime.empty()) {
         const auto time = Base::DateTime::ParseIso(startTime);
