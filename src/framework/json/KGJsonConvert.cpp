@@ -62,7 +62,7 @@ std::optional<std::string> Untyped::Serialize(const void* value, const ValueType
 bool Untyped::Deserialize(std::string_view text, void* value, const ValueType& type)
 {
     try {
-        type.read(Json::Parse(text), value, GetJsonDeserializeSettings());
+        ReadJsonText(text, value, type, GetJsonDeserializeSettings());
         return true;
     } catch (const std::exception& error) {
         WriteError(fmt::format("[{}] {}", KindOf(error), error.what()));
