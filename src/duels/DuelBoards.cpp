@@ -1,6 +1,7 @@
 #include "duels/DuelUtils.h"
 
 #include "base/Decimal.h"
+#include "duels/DuelsService.h"
 #include "duels/view/DuelBoardView.h"
 #include "framework/random/KGRandomService.h"
 #include "items/eggs/CollectionService.h"
@@ -18,7 +19,6 @@ using Items::Rarity;
 using Priorities = std::array<std::array<int, 5>, 4>;
 
 constexpr int Rarities = 7;
-constexpr int TotalWeight = 2850;
 
 // Earth holds the front, Fire and Shadow the back, Electric and Water the middle, and a boss the centre column.
 constexpr Priorities EarthPriority{
@@ -58,7 +58,10 @@ IdGrid InitBoardAlgo()
     return grid;
 }
 
-int GetRarityWeight(Rarity rarity, int /*level*/)
+namespace {
+
+// The weights that a board has when the settings give none.
+int BuiltInWeight(Rarity rarity)
 {
     switch (rarity) {
     case Rarity::Common: return 1000;
@@ -72,13 +75,33 @@ int GetRarityWeight(Rarity rarity, int /*level*/)
     }
 }
 
+const EnemyRarityBand* BandOf(int level)
+{
+    const EnemyRarityBand* found = nullptr;
+    for (const EnemyRarityBand& band : ServiceLocator::Get<DuelsService>().Configuration.EnemyRarityBands)
+        if (band.FromLevel <= level)
+            found = &band;
+    return found;
+}
+
+} // namespace
+
+int GetRarityWeight(Rarity rarity, int level)
+{
+    const EnemyRarityBand* band = BandOf(level);
+    return band ? band->Weights.GetOr(rarity, 0) : BuiltInWeight(rarity);
+}
+
 std::array<int, 7> GetTotalEggsByRarityAlgo(int level)
 {
     const int n = ComputeAmountOfEnemiesOnBoard(level);
+    int total = 0;
+    for (int r = 0; r < Rarities; ++r)
+        total += GetRarityWeight(Rarity(r), level);
     std::array<int, Rarities> counts{};
     for (int r = 0; r < Rarities; ++r)
         counts[std::size_t(r)] =
-            (Decimal(n) * Decimal(GetRarityWeight(Rarity(r), level)) / Decimal(TotalWeight)).Ceiling().ToInt();
+            (Decimal(n) * Decimal(GetRarityWeight(Rarity(r), level)) / Decimal(total)).Ceiling().ToInt();
     // The rarest go first.
     while (std::accumulate(counts.begin(), counts.end(), 0) > n) {
         for (int r = Rarities - 1; r >= 0; --r) {

@@ -29,6 +29,24 @@ void DuelFormulaSettings::ValidateFormulas() const
         Require(!prices.empty() && std::ranges::min(prices) > 0, type, "prices above 0");
     for (const auto& [type, effects] : ConstantUpgradeEffectsMap)
         Require(!effects.empty(), type, "at least one effect");
+
+    if (!(EnemyCountDivisor > 0))
+        throw std::invalid_argument("EnemyCountDivisor must be above 0");
+    int from = 0;
+    for (const EnemyRarityBand& band : EnemyRarityBands) {
+        if (band.FromLevel <= from || (from == 0 && band.FromLevel != 1))
+            throw std::invalid_argument("EnemyRarityBands must start at level 1 and rise");
+        from = band.FromLevel;
+        int total = 0;
+        for (const auto& [rarity, weight] : band.Weights) {
+            if (weight < 0 || rarity == Items::Rarity::None)
+                throw std::invalid_argument(
+                    fmt::format("EnemyRarityBands from level {}: {} weighs {}", from, rarity, weight));
+            total += weight;
+        }
+        if (total <= 0)
+            throw std::invalid_argument(fmt::format("EnemyRarityBands from level {} weighs nothing", from));
+    }
 }
 
 } // namespace Duels

@@ -20,7 +20,8 @@ constexpr double EnemyHealthRatio = 0.176449514392;
 constexpr double EnemyHealthPerDamage = 25;
 constexpr double EnemyBaseChance = 10;
 constexpr double EnemyChanceLevels = 300;
-constexpr double EnemyCountDivisor = 1.2;
+constexpr double EnemyCountDivisor =
+    1.2; // Of the experience that a kill is worth; boards take theirs from the settings.
 constexpr int BoardSlots = 20;
 constexpr double BaseGoldDrop = 2;
 constexpr double GoldDropRatio = 0.040907;
@@ -117,7 +118,7 @@ int ComputeAmountOfEnemiesInDuel(double floor)
 
 int ComputeAmountOfEnemiesOnBoard(int level)
 {
-    return std::clamp(ComputeAmountOfEnemiesInDuel(level), 1, BoardSlots);
+    return std::clamp(ToInt(std::ceil(std::sqrt(level) / AdminConfiguration().EnemyCountDivisor)), 1, BoardSlots);
 }
 
 double ComputeDrop(Items::ItemType type, int level, int combo)
@@ -125,7 +126,8 @@ double ComputeDrop(Items::ItemType type, int level, int combo)
     if (type == Items::ItemType::Gold)
         return ComputeExpoBulkGeometric(level, combo, BaseGoldDrop, GoldDropRatio, 0);
     if (type == Items::ItemType::Exp)
-        return double(AdminConfiguration().EnemyExpGained) * ComputeAmountOfEnemiesOnBoard(level);
+        return double(AdminConfiguration().EnemyExpGained) *
+            std::clamp(ComputeAmountOfEnemiesInDuel(level), 1, BoardSlots);
     return 0;
 }
 

@@ -33,7 +33,8 @@ double ComputeEnemyDoubleDamageChance(int level);
 double ComputeEnemyTripleDamageChance(int level);
 double ComputeEnemyDodgeChance(int level);
 
-// The first has no bound. The second is held to what a board takes, 1 to 20.
+// The first, which measures what a kill's experience is worth, has no bound. The second is the enemy board's, by the
+// settings' growth, held to what a board takes, 1 to 20.
 int ComputeAmountOfEnemiesInDuel(double floor);
 int ComputeAmountOfEnemiesOnBoard(int level);
 

@@ -113,6 +113,8 @@ TEST_F(DuelsTest, TheSummonsDrawFromTheTeamInTheCollectionsOrderEachEggOnce)
 
 TEST_F(DuelsTest, TheClockRunningOutLosesTheDuelAtAnySpeed)
 {
+    // Commons only, so that no enemy's skill changes the battle's speed.
+    Duels().Configuration.EnemyRarityBands = {{1, {{Items::Rarity::Common, 1}}}};
     Play("set /DuelsNamespace/Progression/Progress 200");
     Fight();
     Play(R"(tap changeBattleSpeedButton
@@ -386,6 +388,9 @@ TEST_F(DuelsTest, ADropOnAManaMarkerPaysTheSideItIsFor)
 
 TEST_F(DuelsTest, TheSameSeedGivesTheSameBoardsEveryTime)
 {
+    // With the weights and the growth that boards have without settings of their own.
+    Duels().Configuration.EnemyRarityBands.clear();
+    Duels().Configuration.EnemyCountDivisor = 1.2;
     // Generation is fixed by the level alone.
     EXPECT_EQ(DuelUtils::CreateBoard(24, std::nullopt), DuelUtils::CreateBoard(24, std::nullopt));
 
@@ -405,6 +410,44 @@ TEST_F(DuelsTest, TheSameSeedGivesTheSameBoardsEveryTime)
 
     const DuelUtils::IdGrid boss = DuelUtils::CreateBoard(1, std::vector<int>{101});
     EXPECT_EQ(boss[3][2], 101);
+}
+
+TEST_F(DuelsTest, TheSettingsDecideHowFastBoardsGrowAndWhichRaritiesComeFromWhichLevel)
+{
+    using enum Items::Rarity;
+    DuelsConfiguration& settings = Duels().Configuration;
+    settings.EnemyCountDivisor = 0.6;
+    settings.EnemyRarityBands = {{1, {{Common, 1000}, {Uncommon, 700}, {Rare, 500}}},
+        {100, {{Rare, 500}, {Epic, 500}, {Legendary, 400}, {Mythic, 300}, {Exotic, 300}}}};
+    struct Case {
+        int level;
+        std::array<int, 7> counts;
+    };
+    // The trimming takes the rarest first: an Exotic egg comes only where its share of a full board outlasts it.
+    for (const Case& c : std::vector<Case>{{1, {1, 1, 0, 0, 0, 0, 0}}, {10, {3, 2, 1, 0, 0, 0, 0}},
+             {99, {8, 6, 3, 0, 0, 0, 0}}, {100, {0, 0, 5, 5, 4, 3, 0}}, {400, {0, 0, 5, 5, 4, 3, 3}}}) {
+        SCOPED_TRACE(c.level);
+        EXPECT_EQ(DuelUtils::GetTotalEggsByRarityAlgo(c.level), c.counts);
+    }
+    // Within a band a larger board keeps the eggs of a smaller one.
+    const auto picks = [](int level) {
+        std::vector<int> ids;
+        for (const auto& row : DuelUtils::CreateBoard(level, std::nullopt))
+            std::ranges::copy_if(row, std::back_inserter(ids), [](int id) { return id >= 0; });
+        std::ranges::sort(ids);
+        return ids;
+    };
+    const std::vector<int> small = picks(4);
+    const std::vector<int> large = picks(50);
+    EXPECT_TRUE(std::ranges::includes(large, small));
+    EXPECT_THAT(large, testing::SizeIs(12));
+
+    // A band must start at level 1 and rise, and weigh something.
+    for (const std::vector<EnemyRarityBand>& bands : std::vector<std::vector<EnemyRarityBand>>{{{2, {{Common, 1}}}},
+             {{1, {{Common, 1}}}, {1, {{Rare, 1}}}}, {{1, {{Common, 0}}}}}) {
+        settings.EnemyRarityBands = bands;
+        EXPECT_THROW(settings.ValidateFormulas(), std::invalid_argument);
+    }
 }
 
 TEST_F(DuelsTest, EggsTakeTheirPlacesByType)
