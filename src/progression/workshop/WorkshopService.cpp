@@ -39,7 +39,7 @@ void WorkshopService::Initialize()
     Subscribe<TickSignal>(&WorkshopService::Tick);
 }
 
-void WorkshopService::Upgrade(const WorkshopUpgradeConfig& config, int combo)
+void WorkshopService::Upgrade(const WorkshopUpgradeConfig& config, int combo, bool repeat)
 {
     const int level = Data().GetStateLevel(config.Type);
     const auto priceOf = [&](int levels) {
@@ -62,7 +62,8 @@ void WorkshopService::Upgrade(const WorkshopUpgradeConfig& config, int combo)
             {"new_level", Data().GetStateLevel(config.Type)}, {"price_type", NameOf(config.PriceCurrency)},
             {"price_amount", FormatNumber(-price.amount, "F0")}});
     SignalBus::Get<WorkshopItemUpgradedSignal>().Invoke({config.Type, bought});
-    SignalBus::Get<Store::ItemPurchasedSignal>().Invoke();
+    if (bought > 0 && !repeat)
+        SignalBus::Get<Store::ItemPurchasedSignal>().Invoke();
 }
 
 std::string WorkshopService::GetTotalEffectValue(WorkshopUpgradeType type) const

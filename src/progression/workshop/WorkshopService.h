@@ -27,8 +27,9 @@ public:
 
     void Initialize() override;
 
-    // Buys as many of `combo` levels as the player can pay for. It reports the purchase even when that is none.
-    void Upgrade(const WorkshopUpgradeConfig& config, int combo);
+    // Buys as many of `combo` levels as the player can pay for, and tells the tiles even when that is none. A purchase
+    // is reported when something was bought and it is not the repeat of a held button: a hold is one purchase.
+    void Upgrade(const WorkshopUpgradeConfig& config, int combo, bool repeat = false);
 
     // The stat that an upgrade raises, with every bonus, as its tile shows it.
     std::string GetTotalEffectValue(WorkshopUpgradeType type) const;

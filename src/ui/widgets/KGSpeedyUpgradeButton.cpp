@@ -43,8 +43,10 @@ void KGSpeedyUpgradeButton::OnPointerExit(const PointerEvent& event)
 Task<> KGSpeedyUpgradeButton::HoldRoutine(CancellationToken token)
 {
     _upgradeAmount = 1;
+    _repeat = false;
     Fire();
     co_await Delay(initialDelay, token);
+    _repeat = true;
 
     const Task<> growth = IncreaseUpgradeAmount(token);
     const ScopeGuard stopGrowth([&growth] { growth.Cancel(); });

@@ -15,6 +15,9 @@ public:
     // The one listener, which gets the amount to apply now. A press without one is a failure.
     std::function<void(int amount)> OnSpeedyUpgrade;
 
+    // While the listener runs: whether this fire goes on with a hold, rather than starting a press.
+    bool IsRepeat() const { return _repeat; }
+
     // In seconds. Each time that it has repeated for `speedupTime`, the interval is divided by `speedupFactor`.
     float initialDelay = 0.35f;
     float startInterval = 0.25f;
@@ -34,6 +37,7 @@ private:
 
     CancellationSource _hold;
     double _upgradeAmount = 1;
+    bool _repeat = false;
 };
 
 } // namespace KGInfrastructure

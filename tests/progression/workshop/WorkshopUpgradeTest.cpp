@@ -1,4 +1,5 @@
 #include "duels/DuelUtils.h"
+#include "events/store/StoreSignals.h"
 #include "items/ItemsService.h"
 #include "progression/workshop/WorkshopService.h"
 #include "progression/workshop/WorkshopSignals.h"
@@ -72,6 +73,26 @@ TEST_F(WorkshopUpgradeTest, BuysWhatTheGoldPaysForUpToTheComboAndTheTopLevel)
         ASSERT_EQ(upgrades.size(), 1u);
         EXPECT_EQ(upgrades[0].Combo, bought);
     }
+}
+
+TEST_F(WorkshopUpgradeTest, AHoldIsOnePurchaseAndBuyingNothingIsNone)
+{
+    Play(R"(include common/seen-features.inc
+        set /DuelsNamespace/Progression/Progress 2
+        restart
+        include common/home.inc)");
+    int purchases = 0;
+    SignalBus::Get<Store::ItemPurchasedSignal>().Subscribe(&listener, [&purchases] { ++purchases; });
+    SetGold(1e6);
+    Play("tap WorkshopTab\nhold AttackTile/upgradeButton 3");
+    EXPECT_GT(Get<WorkshopService>().Data().GetStateLevel(WorkshopUpgradeType::Attack), 5);
+    EXPECT_EQ(purchases, 1);
+
+    SetGold(0);
+    Get<WorkshopService>().Upgrade(AttackConfig(), 1);
+    EXPECT_EQ(purchases, 1);
+    Play("tap AttackTile/upgradeButton");
+    EXPECT_EQ(purchases, 1);
 }
 
 } // namespace

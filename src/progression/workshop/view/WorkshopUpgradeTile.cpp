@@ -130,7 +130,7 @@ void WorkshopUpgradeTile::Initialize(const WorkshopUpgradeConfig& config)
 
 void WorkshopUpgradeTile::Upgrade(int combo)
 {
-    ServiceLocator::Get<WorkshopService>().Upgrade(_config, combo);
+    ServiceLocator::Get<WorkshopService>().Upgrade(_config, combo, upgradeButton->IsRepeat());
 }
 
 void WorkshopUpgradeTile::Refresh()
