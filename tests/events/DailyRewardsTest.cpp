@@ -85,7 +85,7 @@ TEST_F(DailyRewardsTest, ATileIsCollectedOnceAndSaved)
     EXPECT_EQ(service.Data().TotalDailyRewardsCollectedDays, 1);
     EXPECT_FALSE(service.Data().IsEligibleToCollectDailyRewards);
     EXPECT_THAT(saves, testing::Contains("daily_rewards_collected"));
-    EXPECT_THAT(Reported("daily_rewards_collected", "reward_amount"), testing::ElementsAre("3"));
+    EXPECT_THAT(Reported("daily_rewards_collected", "reward_amount"), testing::ElementsAre("15"));
 
     // Not eligible, it opens only when asked for.
     service.OpenDailyRewardsPopUp(false);

@@ -6,7 +6,7 @@
 #include "player/record/KGPlayer.h"
 #include "support/GameTest.h"
 
-// A new player at home, with 100 gold and 50 gems, and a note of every item that is used.
+// A new player at home, with 100 gold (whatever a new player gets) and 50 gems, and a note of every item that is used.
 class ItemsTest : public GameTest {
 protected:
     using ItemState = Items::ItemState;
@@ -15,6 +15,7 @@ protected:
     void SetUp() override
     {
         EnterHome();
+        Play("set /CoreCurrencyNamespace/Gold 100");
         SignalBus::Get<Items::ItemUsedSignal>().Subscribe(&listener,
             [this](const ItemState& item) { used.push_back(item); });
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "duels/DuelUtils.h"
 #include "duels/DuelsTest.h"
 #include "items/eggs/CollectionService.h"
 #include "items/eggs/EggConfig.h"
@@ -16,7 +17,8 @@ protected:
         return enemy ? DuelsTestAccess::EnemyBoard() : DuelsTestAccess::PlayerBoard();
     }
 
-    // Enters and starts a stage duel, and clears both boards.
+    // Enters and starts a stage duel, and clears both boards. Both sides hit and last as the first stage's enemy does,
+    // whatever the workshop's settings give a new player, so that the numbers of a test stay its own.
     void StartQuietDuel()
     {
         Play(R"(tap enterButton
@@ -32,6 +34,8 @@ protected:
                     slot.StopCharge();
                     slot.CleanSlot();
                     slot.ownerData.DodgeChance = 0;
+                    slot.ownerData.Damage = std::floor(DuelUtils::ComputeDamage(1, 1));
+                    slot.ownerData.Health = DuelUtils::ComputeHealth(1, 1);
                     slot.ownerData.DoubleDamageChance = slot.ownerData.TripleDamageChance = 0;
                 }
     }

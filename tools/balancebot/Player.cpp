@@ -1,6 +1,9 @@
 #include "balancebot/Player.h"
 
 #include "duels/DuelUtils.h"
+#include "duels/DuelsService.h"
+#include "duels/DuelsSignals.h"
+#include "engine/core/Failure.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
 #include "events/farm/FarmService.h"
@@ -48,6 +51,7 @@ constexpr double SecondsPerDuelLook = 2;
 constexpr double LongestDuel = 240;
 constexpr int MostUpgradesAtOnce = 400;
 constexpr int MostChestsAVisit = 5;
+constexpr int MostEggListPages = 16;
 constexpr int LossesBeforeGivingUp = 3;
 constexpr int MostFarmsAVisit = 3;
 constexpr double GemsKeptForStars = 200;
@@ -82,30 +86,68 @@ bool IsSkill(std::string_view announced)
         [&](Duels::DuelSkill skill) { return skill != Duels::DuelSkill::None && NameOf(skill) == name; });
 }
 
-// The cheapest upgrade that gold buys, as a player reads the prices on the tiles; gems are kept for the eggs.
-std::optional<Upgrade> CheapestUpgrade()
+const Duels::DuelData* DuelClock()
+{
+    const auto* duels = ServiceLocator::Find<Duels::DuelsService>();
+    return duels ? duels->Duel() : nullptr;
+}
+
+// The workshop's upgrades that gold pays for and that are open, in the order of the screen, each at its level's price.
+std::vector<Upgrade> GoldUpgrades()
 {
     auto* workshop = ServiceLocator::Find<Workshop::WorkshopService>();
     if (!workshop)
-        return std::nullopt;
-    std::optional<Upgrade> cheapest;
+        return {};
+    std::vector<Upgrade> upgrades;
     for (const Workshop::WorkshopUpgradeConfig& config : workshop->Configuration.workshopUpgradeConfigs) {
         const int level = workshop->Data().GetStateLevel(config.Type);
         if (config.PriceCurrency != Items::ItemType::Gold || !KGInfrastructure::IsConditionMet(config.Condition) ||
             (config.MaxLevel && level >= *config.MaxLevel))
             continue;
-        const double price = Duels::DuelUtils::FormulasMap(config.PriceFormulaType, level, 1);
-        if (!cheapest || price < cheapest->price)
-            cheapest = Upgrade{config.Name, price};
+        upgrades.push_back({config.Name, Duels::DuelUtils::FormulasMap(config.PriceFormulaType, level, 1), level,
+            config.PriceFormulaType, config.MaxLevel});
     }
-    return cheapest;
+    return upgrades;
+}
+
+// The cheapest upgrade that gold buys, as a player reads the prices on the tiles; gems are kept for the eggs.
+std::optional<Upgrade> CheapestUpgrade()
+{
+    const std::vector<Upgrade> upgrades = GoldUpgrades();
+    if (upgrades.empty())
+        return std::nullopt;
+    return *std::ranges::min_element(upgrades, {}, &Upgrade::price);
 }
 
 } // namespace
 
+// How many upgrades this gold would pay for, the cheapest first, each raising its own next price.
+int UpgradesThatGoldBuys(double gold)
+{
+    std::vector<Upgrade> upgrades = GoldUpgrades();
+    int bought = 0;
+    for (; bought < 1000 && !upgrades.empty(); ++bought) {
+        const auto cheapest = std::ranges::min_element(upgrades, {}, &Upgrade::price);
+        if (cheapest->price > gold)
+            break;
+        gold -= cheapest->price;
+        ++cheapest->level;
+        if (cheapest->maxLevel && cheapest->level >= *cheapest->maxLevel)
+            upgrades.erase(cheapest);
+        else
+            cheapest->price = Duels::DuelUtils::FormulasMap(cheapest->formula, cheapest->level, 1);
+    }
+    return bought;
+}
+
 double Player::Clock() const
 {
     return double(_game.platform.clock.MonotonicMicroseconds() - _startMicroseconds) / 1e6;
+}
+
+double Player::Played() const
+{
+    return _playedBefore + (_visitStarted < 0 ? 0 : Clock() - _visitStarted);
 }
 
 void Player::Note(const std::string& what) const
@@ -326,9 +368,11 @@ Standing Player::Look() const
 
 void Player::Visit(double budgetSeconds)
 {
+    _visitStarted = Clock();
     _visitEnds = Clock() + budgetSeconds;
     GoHome();
     Claim();
+    SpendInWorkshop();
     int lossesInARow = 0;
     int farms = 0;
     while (!OverBudget()) {
@@ -343,6 +387,7 @@ void Player::Visit(double budgetSeconds)
         if (!FightDuel())
             break;
         lossesInARow = _tally.duelsLost > lostBefore ? lossesInARow + 1 : 0;
+        ClaimMissions();
         SpendInWorkshop();
         GrowEggs();
         // A wave that beats the team again and again sends it to the farm for gold, a few times, and then it waits for
@@ -366,6 +411,11 @@ void Player::Visit(double budgetSeconds)
     GoHome();
     if (OverBudget())
         Note("the visit's time is up");
+    const Standing end = Look();
+    _tally.visitEnds.push_back({Played(), end.gold, end.nextUpgrade, _mostUpgradesHeld});
+    _mostUpgradesHeld = 0;
+    _playedBefore = Played();
+    _visitStarted = -1;
 }
 
 void Player::ClaimFromBadge(std::string_view badge, std::initializer_list<std::string_view> buttons)
@@ -381,24 +431,31 @@ void Player::ClaimFromBadge(std::string_view badge, std::initializer_list<std::s
             TryTap("featureIconsMenuButton");
         return;
     }
-    Note(fmt::format("claims at {}", badge));
+    const double goldBefore = Look().gold;
     _game.Pass(1);
     for (const std::string_view button : buttons)
         for (int times = 0; times < 10 && TryTap(button); ++times)
             ClearWay();
     GoHome();
+    Note(fmt::format("claims at {}: {:+.0f} gold", badge, Look().gold - goldBefore));
+}
+
+// What a duel may have completed: missions, their milestones and the stage's milestone chests.
+void Player::ClaimMissions()
+{
+    ClaimFromBadge("MissionsBadge", {"claimAllButton", "claimButton", "KGMilestoneView/redDot"});
+    for (int times = 0; times < 5 && TryTap("KGMilestoneView/redDot"); ++times)
+        ClearWay();
 }
 
 void Player::Claim()
 {
     ClaimFromBadge("DailyRewardsBadge", {"\"Claim!\""});
     ClaimFromBadge("IdleRewardsBadge", {"claimButton"});
-    ClaimFromBadge("MissionsBadge", {"claimAllButton", "claimButton", "KGMilestoneView/redDot"});
+    ClaimMissions();
     ClaimFromBadge("SeasonPassBadge", {"_claimAllButton"});
     ClaimMail();
     BuyEggChests();
-    for (int times = 0; times < 5 && TryTap("KGMilestoneView/redDot"); ++times)
-        ClearWay();
 }
 
 // Gems beyond a reserve for the eggs' stars go on egg chests in the store, one at a time.
@@ -477,9 +534,19 @@ bool Player::PlayDuel()
     ClearWay();
     PlaceEggs();
     TryTap("startButtonFace");
+    const double played = Played();
+    const int stage = Look().stage;
     const double ends = Clock() + LongestDuel;
     bool won = false;
     bool lost = false;
+    // The duel's own clock, read as it ends: it stops at the last kill or when the time is out.
+    _duelSeconds.reset();
+    auto& completed = SignalBus::Get<Duels::DuelCompletedSignal>();
+    completed.Subscribe(this, [this] {
+        if (const Duels::DuelData* duel = DuelClock())
+            _duelSeconds = duel->totalDuration - duel->timeLeft;
+    });
+    const ScopeGuard unsubscribe([this, &completed] { completed.Unsubscribe(this); });
     while (Clock() < ends) {
         won = Sees("\"VICTORY\"");
         lost = Sees("\"DEFEAT\"");
@@ -489,6 +556,9 @@ bool Player::PlayDuel()
             PlaceEggs();
         _game.Pass(SecondsPerDuelLook);
     }
+    const std::optional<double> duelSeconds = _duelSeconds;
+    if ((won || lost) && duelSeconds)
+        _tally.duels.push_back({played, *duelSeconds, stage, won});
     if (won) {
         ++_tally.duelsWon;
         if (firstWinSeconds < 0)
@@ -497,7 +567,11 @@ bool Player::PlayDuel()
         ++_tally.duelsLost;
     else
         ++_tally.stuck;
-    Note(won ? "won a duel" : lost ? "lost a duel" : "a duel did not end");
+    Note(fmt::format("{} at stage {} after {:.0f}s of duel time",
+        won        ? "won a duel"
+            : lost ? "lost a duel"
+                   : "a duel did not end",
+        stage, duelSeconds.value_or(-1)));
     _game.Pass(1.5);
     ClearWay();
     return won || lost;
@@ -558,26 +632,46 @@ bool Player::PlayFarm()
     return ended;
 }
 
-// The cheapest upgrade first, again and again, also when the visit's time is up: a player spends what the last duel
-// brought before leaving.
+// Whatever gold pays for, tile after tile in the order of the screen, round and round until nothing is affordable, also
+// when the visit's time is up: a player spends what the last duel brought before leaving.
 void Player::SpendInWorkshop()
 {
     const auto affordable = [this] {
-        const std::optional<Upgrade> cheapest = CheapestUpgrade();
-        return cheapest && cheapest->price <= Look().gold ? cheapest : std::nullopt;
+        const double gold = Look().gold;
+        std::vector<Upgrade> upgrades = GoldUpgrades();
+        std::erase_if(upgrades, [gold](const Upgrade& upgrade) { return upgrade.price > gold; });
+        return upgrades;
     };
-    if (!affordable() || !TryTap("WorkshopTab"))
+    const int held = UpgradesThatGoldBuys(Look().gold);
+    _mostUpgradesHeld = std::max(_mostUpgradesHeld, held);
+    Note(fmt::format("holds {:.0f} gold, which buys {} upgrades", Look().gold, held));
+    if (affordable().empty() || !TryTap("WorkshopTab"))
         return;
     ClearWay();
     for (int times = 0; times < MostUpgradesAtOnce; ++times) {
-        const std::optional<Upgrade> upgrade = affordable();
-        const std::optional<SeenNode> button = upgrade ? UpgradeButtonOf(upgrade->name) : std::nullopt;
-        if (!button)
+        const std::vector<Upgrade> upgrades = affordable();
+        if (upgrades.empty())
             break;
+        // The next tile after the one bought last, this time or before, so that every upgrade gets its turn.
+        const std::vector<Upgrade> all = GoldUpgrades();
+        const auto lastAt = std::ranges::find(all, _lastUpgrade, &Upgrade::name);
+        const std::size_t from = lastAt == all.end() ? all.size() - 1 : std::size_t(lastAt - all.begin());
+        std::optional<Upgrade> upgrade;
+        for (std::size_t step = 1; step <= all.size() && !upgrade; ++step) {
+            const Upgrade& next = all[(from + step) % all.size()];
+            if (std::ranges::find(upgrades, next.name, &Upgrade::name) != upgrades.end())
+                upgrade = next;
+        }
+        const std::optional<SeenNode> button = upgrade ? UpgradeButtonOf(upgrade->name) : std::nullopt;
+        if (!button) {
+            Note(fmt::format("cannot find the tile of {}", upgrade ? upgrade->name : "an upgrade"));
+            break;
+        }
         Note("upgrades " + upgrade->name);
         _hand.TapAt(button->rect.Center());
         _game.Pass(0.3);
         FollowTutorial();
+        _lastUpgrade = upgrade->name;
     }
     GoHome();
 }
@@ -587,7 +681,9 @@ void Player::GrowEggs()
     if (OverBudget() || !TryTap("InventoryTab"))
         return;
     ClearWay();
-    for (int page = 0; page < 3; ++page) {
+    // Down the whole list from its top, where it does not always stand: the rarer eggs stand below the common ones.
+    TryScroll("eggList", -50000);
+    for (int page = 0; page < MostEggListPages; ++page) {
         // An egg with enough shards is unlocked from its card.
         for (int times = 0; times < 10 && TryTap("eggList/summonButton"); ++times) {
             Note("unlocks an egg");

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "engine/core/Owner.h"
 #include "playtest/Hand.h"
 #include "playtest/Sight.h"
 
+#include "progression/workshop/DuelFormulaType.h"
+
+#include <optional>
 #include <set>
 
 namespace BalanceBot {
@@ -25,9 +29,34 @@ struct Standing {
 struct Upgrade {
     std::string name;
     double price = 0;
+    int level = 1;
+    Workshop::DuelFormulaType formula{};
+    std::optional<int> maxLevel;
+};
+
+// How many workshop upgrades this gold pays for now, the cheapest first.
+int UpgradesThatGoldBuys(double gold);
+
+// A stage duel as the player met it.
+struct DuelRecord {
+    double played = 0; // Playing time, in virtual seconds, when it began.
+    double seconds = 0; // Of duel time, from the start to the result.
+    int stage = 0; // The progress that it was fought at.
+    bool won = false;
+};
+
+// What was left at the end of a visit, against what the workshop asks, and the most upgrades that the gold in hand
+// paid for at one time in it (before it was spent).
+struct VisitEnd {
+    double played = 0;
+    double gold = 0;
+    double nextUpgrade = 0;
+    int upgradesGoldBuys = 0;
 };
 
 struct Tally {
+    std::vector<DuelRecord> duels;
+    std::vector<VisitEnd> visitEnds;
     int duelsWon = 0;
     int duelsLost = 0;
     int energyWaits = 0; // Visits that ended wanting to fight with too little energy.
@@ -38,7 +67,7 @@ struct Tally {
 
 // Plays as a sensible player would, through taps and drags only: claims what is free, fights stage duels while the
 // energy lasts, spends gold in the workshop, grows the eggs and keeps the best of them in the team.
-class Player {
+class Player : public Engine::Owner {
 public:
     explicit Player(Playtest::PlayedGame& game) : _game(game), _hand(game) {}
 
@@ -56,6 +85,8 @@ public:
 
     // Virtual seconds since the first start.
     double Clock() const;
+    // Virtual seconds spent playing, away time left out.
+    double Played() const;
     double firstWinSeconds = -1;
     bool verbose = false;
 
@@ -74,6 +105,7 @@ private:
     bool OverBudget() const;
 
     void Claim();
+    void ClaimMissions();
     void ClaimMail();
     void BuyEggChests();
     void ClaimFromBadge(std::string_view badge, std::initializer_list<std::string_view> buttons);
@@ -93,8 +125,13 @@ private:
     Playtest::PlayedGame& _game;
     Playtest::Hand _hand;
     Tally _tally;
+    std::string _lastUpgrade; // Where the round of the workshop's tiles goes on.
+    int _mostUpgradesHeld = 0; // That the gold in hand paid for, at its most, in this visit.
+    std::optional<double> _duelSeconds; // Of the duel that ended last, by its own clock.
     std::set<int> _unplaceable; // Eggs that could not be put in the team.
     double _visitEnds = 0;
+    double _visitStarted = -1;
+    double _playedBefore = 0;
     std::int64_t _startMicroseconds = -1;
 };
 
