@@ -183,7 +183,9 @@ set /DuelsNamespace/Progression/Progress 6)");
     const auto earned = [] { return Player().GetNamespace<Statistics::StatisticsNamespace>().TotalGoldCollected(); };
     const double before = earned();
     Fight();
-    Play("until \"VICTORY\" 20\ntap RewardsReceivedPopUpView/closeButton\ngone RewardsReceivedPopUpView 5");
+    // The duel's rewards, and the level that its experience brings, which closes by itself.
+    Play("until \"VICTORY\" 20\ntap RewardsReceivedPopUpView/closeButton\nuntil \"Level Up\" 5\n"
+         "gone RewardsReceivedPopUpView 10");
     EXPECT_GT(Held(ItemType::Gold), 100);
     EXPECT_NEAR(earned() - before, Held(ItemType::Gold) - 100, 1e-9);
 }

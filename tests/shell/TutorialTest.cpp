@@ -43,7 +43,7 @@ TEST_F(TutorialTest, TheFirstStepIgnoresHurriedTapsAndIsNotShownAgain)
     // The skills of the first duel are announced first: the guide waits until they have been read.
     Play("until \"New Skill Discovered!\"\nabsent TutorialManager/chatContainer\nabsent TutorialManager/dimImage");
     EXPECT_EQ(Manager().RunningTutorial(), std::nullopt);
-    Play("tap \"Awesome!\"\nwait 1\ntap \"Awesome!\"\nuntil TutorialManager/chatContainer");
+    Play("tap \"Awesome!\"\nwait 1\ntap \"Awesome!\"\nwait 1\ntap \"Awesome!\"\nuntil TutorialManager/chatContainer");
     EXPECT_EQ(Manager().RunningTutorial(), TutorialId::FirstLevel);
     EXPECT_EQ(Shown(TutorialId::NewPlayer), 1);
 
