@@ -117,6 +117,7 @@ struct Targets {
     std::vector<BalanceBot::VisitEnd> visitEnds;
     std::optional<Boards> boards;
     double played = 0;
+    int days = 0;
     std::vector<int> daysWithoutWave;
 
     std::vector<std::string> Missed() const
@@ -142,6 +143,8 @@ struct Targets {
                 missed.push_back(fmt::format("gold in hand that buys at most {} upgrades: in the visit that ended at "
                                              "{:.0f}s played, it bought {}",
                     MostUpgradesLeftUnbought, end.played, end.upgradesGoldBuys));
+        if (!boards && days > 1)
+            missed.push_back(fmt::format("an hour played to judge the first hour by: {:.0f} minutes", played / 60));
         if (boards) {
             if (boards->eggsOfFirstTen < 6 || boards->typesOfFirstTen < 3)
                 missed.push_back(fmt::format("six eggs of three elements in the first ten stages: {} eggs of {}",
@@ -292,6 +295,7 @@ try {
     targets.duels = player.GetTally().duels;
     targets.visitEnds = player.GetTally().visitEnds;
     targets.played = player.Played();
+    targets.days = schedule.days;
     game.Quit();
     const auto failures = game.TakeFailures();
     const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
