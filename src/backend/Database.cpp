@@ -136,7 +136,10 @@ void Database::Flush(std::uint64_t commit)
     }
     if (_log < 0)
         _log = open(_logPath.c_str(), O_RDONLY | O_CLOEXEC);
-    if (_log < 0 || fdatasync(_log) != 0)
+    _flushBusy = true;
+    const bool flushed = _log >= 0 && fdatasync(_log) == 0;
+    _flushBusy = false;
+    if (!flushed)
         throw std::runtime_error(fmt::format("Can't write {}: {}", _logPath, std::strerror(errno)));
     _flushed = covered;
 }
@@ -167,29 +170,86 @@ void Database::RunScript(Sql sql)
     Check(_connection.get(), sqlite3_exec(_connection.get(), sql.text, nullptr, nullptr, nullptr));
 }
 
-Transaction::Transaction(Database& database) : _database(database), _turn(database._turn)
+void Database::PassTurn(std::unique_lock<std::mutex>& turn)
 {
-    _database.Run("BEGIN IMMEDIATE");
+    // While the disk is busy with a flush, a commit would only wait for it: the thread that waits for the turn joins
+    // the batch instead, and commits it unless another comes in time. A batch that failed or grew large enough ends,
+    // so that no save waits long for those that follow it.
+    constexpr int MostMembers = 32;
+    sqlite3* connection = _connection.get();
+    // An error such as a full disk may have rolled back SQLite's transaction, and with it the whole batch.
+    if (_open->failure.empty() && sqlite3_get_autocommit(connection))
+        _open->failure = "The transaction was rolled back";
+    if (_open->failure.empty() && _open->members < MostMembers && _waiting > 0 && _flushBusy) {
+        turn.unlock();
+        return;
+    }
+    const std::shared_ptr<Batch> batch = std::move(_open);
+    if (batch->failure.empty() && sqlite3_exec(connection, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+        batch->failure = sqlite3_errmsg(connection);
+    if (!sqlite3_get_autocommit(connection))
+        sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
+    batch->commit = batch->wrote && batch->failure.empty() ? ++_commits : _commits.load();
+    turn.unlock();
+    {
+        const std::lock_guard lock(_ending);
+        batch->ended = true;
+    }
+    _ended.notify_all();
+}
+
+void Database::AwaitDurable(const Batch& batch)
+{
+    {
+        std::unique_lock lock(_ending);
+        _ended.wait(lock, [&] { return batch.ended; });
+    }
+    if (!batch.failure.empty())
+        throw DatabaseError(fmt::format("Database error: {}", batch.failure));
+    Flush(batch.commit);
+}
+
+Transaction::Transaction(Database& database) : _database(database), _turn(database._turn, std::defer_lock)
+{
+    ++_database._waiting;
+    _turn.lock();
+    --_database._waiting;
+    if (!_database._open) {
+        _database.Run("BEGIN IMMEDIATE");
+        _database._open = std::make_shared<Database::Batch>();
+    }
+    _batch = _database._open;
+    ++_batch->members;
+    try {
+        _database.Run("SAVEPOINT member");
+    } catch (const std::exception& error) {
+        _batch->failure = error.what();
+        _database.PassTurn(_turn);
+        throw;
+    }
     _changesBefore = sqlite3_total_changes64(_database._connection.get());
 }
 
+// Undoes this transaction's changes and leaves those of the others in its batch.
 Transaction::~Transaction()
 {
     if (!_turn.owns_lock())
         return;
     sqlite3* connection = _database._connection.get();
-    if (!sqlite3_get_autocommit(connection))
-        sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (!sqlite3_get_autocommit(connection) &&
+        sqlite3_exec(connection, "ROLLBACK TO member; RELEASE member", nullptr, nullptr, nullptr) != SQLITE_OK)
+        _batch->failure = sqlite3_errmsg(connection);
+    _database.PassTurn(_turn);
 }
 
 void Transaction::Commit()
 {
     // One that changed nothing may still have read what a commit not yet on disk wrote, and waits for it.
-    const bool wrote = sqlite3_total_changes64(_database._connection.get()) != _changesBefore;
-    _database.Run("COMMIT");
-    const std::uint64_t commit = wrote ? ++_database._commits : _database._commits.load();
-    _turn.unlock();
-    _database.Flush(commit);
+    if (sqlite3_total_changes64(_database._connection.get()) != _changesBefore)
+        _batch->wrote = true;
+    _database.Run("RELEASE member");
+    _database.PassTurn(_turn);
+    _database.AwaitDurable(*_batch);
 }
 
 std::int64_t SqliteMemoryInUse()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <initializer_list>
 #include <map>
@@ -53,9 +54,12 @@ private:
 
 // One SQLite connection. Every failure throws. Threads take turns by holding a Transaction.
 //
-// A commit hands its changes to the system, and the turn passes on; then one flush of the log to the disk makes them
-// durable together with those of every commit that came before it. So the disk's slow flush neither holds the turn
-// nor is paid for each commit, and still no commit returns before its changes are on the disk.
+// Transactions that follow each other closely share one of SQLite's: while another thread waits for the turn, a
+// transaction that is done passes the turn on still open, and the last of them commits for all. That commit hands the
+// changes to the system and the turn passes on; then one flush of the log to the disk makes them durable together
+// with those of every commit that came before it. So neither the commit nor the disk's slow flush is paid for each
+// transaction, the flush never holds the turn, and still no transaction's Commit returns before its changes are on
+// the disk.
 class Database {
 public:
     using Parameters = std::initializer_list<std::variant<std::int64_t, std::string_view>>;
@@ -79,6 +83,19 @@ private:
     friend class Rows;
     friend class Transaction;
 
+    // The transactions that share one of SQLite's.
+    struct Batch {
+        std::uint64_t commit = 0; // Its number among the commits that wrote, once it ended.
+        int members = 0;
+        bool wrote = false;
+        bool ended = false;
+        std::string failure; // Why it was not committed.
+    };
+
+    // With the turn held: gives the open batch to a thread that waits for the turn, or else ends it.
+    void PassTurn(std::unique_lock<std::mutex>& turn);
+    // Returns once the batch has ended and is on the disk, and throws if it was not committed.
+    void AwaitDurable(const Batch& batch);
     // Returns once the commit of that number, and every one before it, is on the disk.
     void Flush(std::uint64_t commit);
 
@@ -91,13 +108,18 @@ private:
     std::map<const char*, sqlite3_stmt*> _prepared;
     std::string _logPath; // The write-ahead log; empty for a database in memory.
     std::mutex _turn;
+    std::atomic<int> _waiting = 0; // For the turn.
+    std::shared_ptr<Batch> _open; // With its SQLite transaction begun; taken with the turn.
+    std::mutex _ending;
+    std::condition_variable _ended;
     std::atomic<std::uint64_t> _commits = 0; // Handed to the system.
     std::mutex _flushing;
     int _log = -1;
     std::uint64_t _flushed = 0; // On the disk.
+    std::atomic<bool> _flushBusy = false;
 };
 
-// Has the database to itself while it lives, and undoes every change unless it was committed.
+// Has the database to itself while it lives, and undoes every change of its own unless it was committed.
 class Transaction {
 public:
     explicit Transaction(Database& database);
@@ -109,6 +131,7 @@ public:
 private:
     Database& _database;
     std::unique_lock<std::mutex> _turn;
+    std::shared_ptr<Database::Batch> _batch;
     std::int64_t _changesBefore = 0;
 };
 

@@ -1,0 +1,46 @@
+#include "backend/BackendTest.h"
+
+#include <mutex>
+#include <set>
+#include <thread>
+
+namespace Backend {
+namespace {
+
+using DatabaseTest = BackendTest;
+
+// Transactions that follow each other closely share a commit: one that is given up takes back its own changes and
+// none of the others', and each that committed is there when the file is opened again.
+TEST_F(DatabaseTest, AGivenUpTransactionTakesBackOnlyItsOwnChanges)
+{
+    const std::string path = folder / "turns.sqlite";
+    std::set<std::int64_t> committed;
+    {
+        Database database(path);
+        database.RunScript("CREATE TABLE entries (id INTEGER PRIMARY KEY)");
+        std::mutex counting;
+        std::vector<std::jthread> threads;
+        for (int thread = 0; thread < 8; ++thread)
+            threads.emplace_back([&, thread] {
+                for (int turn = 0; turn < 60; ++turn) {
+                    const std::int64_t id = thread * 1000 + turn;
+                    Transaction transaction(database);
+                    database.Run("INSERT INTO entries (id) VALUES (?)", {id});
+                    if (turn % 3 == 0)
+                        continue;
+                    transaction.Commit();
+                    const std::lock_guard lock(counting);
+                    committed.insert(id);
+                }
+            });
+    }
+    Database reopened(path);
+    std::set<std::int64_t> found;
+    for (Rows rows = reopened.Query("SELECT id FROM entries"); rows.Next();)
+        found.insert(rows.Integer(0));
+    EXPECT_EQ(found, committed);
+    EXPECT_EQ(committed.size(), 8u * 40);
+}
+
+} // namespace
+} // namespace Backend
