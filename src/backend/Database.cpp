@@ -9,12 +9,18 @@
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 
 namespace Backend {
 namespace {
 
 // Two copies of the game may share a data folder, and then wait for each other this long.
 constexpr int BusyTimeoutMs = 10'000;
+
+// Pages in the log that make a checkpoint due, as SQLite's own default. One that can't keep up is taken in the turn
+// when the log has grown four times as long, so that the log stays bounded.
+constexpr int CheckpointPages = 1000;
+constexpr int MostLogPages = 4 * CheckpointPages;
 
 void Check(sqlite3* connection, int result)
 {
@@ -83,7 +89,9 @@ std::string Rows::Text(int column) const
 }
 
 Database::Database(const std::string& path)
-    : _connection(nullptr, sqlite3_close_v2), _logPath(path.empty() ? std::string() : path + "-wal")
+    : _connection(nullptr, sqlite3_close_v2),
+      _logPath(path.empty() ? std::string() : path + "-wal"),
+      _checkpointer(nullptr, sqlite3_close_v2)
 {
     sqlite3* connection = nullptr;
     const int result = sqlite3_open(path.empty() ? ":memory:" : path.c_str(), &connection);
@@ -100,6 +108,17 @@ Database::Database(const std::string& path)
     }();
     if (hasLog) {
         RunScript("PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON");
+        // Copying the log into the database takes milliseconds, and would hold the turn; a thread of its own does
+        // it on a connection of its own while the next transactions go on. SQLite's copying ends with this hook.
+        sqlite3* checkpointer = nullptr;
+        const int opened = sqlite3_open(path.c_str(), &checkpointer);
+        _checkpointer.reset(checkpointer);
+        if (opened != SQLITE_OK)
+            throw DatabaseError(fmt::format("Can't open {}: {}", path, sqlite3_errstr(opened)));
+        sqlite3_busy_timeout(checkpointer, BusyTimeoutMs);
+        Check(checkpointer, sqlite3_exec(checkpointer, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr));
+        sqlite3_wal_hook(connection, LogGrew, this);
+        _checkpoints = std::jthread([this](const std::stop_token& stop) { Checkpoint(stop); });
     } else {
         _logPath.clear();
         RunScript("PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
@@ -110,10 +129,51 @@ Database::Database(const std::string& path)
 
 Database::~Database()
 {
+    if (_checkpoints.joinable()) {
+        _checkpoints.request_stop();
+        _checkpoints.join();
+    }
     for (const auto& [text, statement] : _prepared)
         sqlite3_finalize(statement);
     if (_log >= 0)
         close(_log);
+}
+
+int Database::LogGrew(void* database, sqlite3* connection, const char*, int pages)
+{
+    auto& self = *static_cast<Database*>(database);
+    if (pages < CheckpointPages)
+        return SQLITE_OK;
+    // What the thread did not copy, because it came while the thread copied, is little, and is copied here, so that
+    // the log starts again from its beginning.
+    bool copied = false;
+    {
+        const std::lock_guard lock(self._checkpointing);
+        copied = std::exchange(self._logCopied, false);
+        if (!copied && !self._checkpointDue) {
+            self._checkpointDue = true;
+            self._logLong.notify_one();
+        }
+    }
+    if (copied || pages >= MostLogPages)
+        sqlite3_wal_checkpoint_v2(connection, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    return SQLITE_OK;
+}
+
+void Database::Checkpoint(const std::stop_token& stop)
+{
+    for (;;) {
+        {
+            std::unique_lock lock(_checkpointing);
+            if (!_logLong.wait(lock, stop, [this] { return _checkpointDue; }))
+                return;
+        }
+        // A checkpoint that meets a busy database leaves the rest to the next.
+        sqlite3_wal_checkpoint_v2(_checkpointer.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        const std::lock_guard lock(_checkpointing);
+        _checkpointDue = false;
+        _logCopied = true;
+    }
 }
 
 void Database::Flush(std::uint64_t commit)

@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <variant>
 
 struct sqlite3;
@@ -99,6 +100,11 @@ private:
     // Returns once the commit of that number, and every one before it, is on the disk.
     void Flush(std::uint64_t commit);
 
+    // Called by SQLite after each commit, with the turn held.
+    static int LogGrew(void* database, sqlite3* connection, const char* name, int pages);
+    // Copies the log into the database on a connection of its own, while the turn goes on.
+    void Checkpoint(const std::stop_token& stop);
+
     // Binds the parameters; texts that outlive the rows are not copied.
     Rows Bound(Sql sql, Parameters parameters, bool outlive);
 
@@ -117,6 +123,12 @@ private:
     int _log = -1;
     std::uint64_t _flushed = 0; // On the disk.
     std::atomic<bool> _flushBusy = false;
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> _checkpointer;
+    std::mutex _checkpointing;
+    std::condition_variable_any _logLong;
+    bool _checkpointDue = false; // The thread is asked to copy the log, or copies it.
+    bool _logCopied = false; // By the thread, up to where the log was when it began.
+    std::jthread _checkpoints; // Last, so that it stops before the rest goes.
 };
 
 // Has the database to itself while it lives, and undoes every change of its own unless it was committed.
