@@ -92,8 +92,10 @@ double Contrast(Color a, Color b)
         const auto linear = [](float v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
         return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
     };
-    const auto [dark, light] = std::minmax(luminance(a), luminance(b));
-    return (light + 0.05) / (dark + 0.05);
+    // Held by value: std::minmax of two temporaries would hand back references to them.
+    const double first = luminance(a);
+    const double second = luminance(b);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
 }
 
 TEST_F(FeatureUnlockServiceTest, ASkillsNextStarValueReadsOnWhatIsBehindIt)
