@@ -33,7 +33,8 @@ void LoadSettings(T& settings)
 }
 
 // Overrides the remote fields from the document's member of the class's name, then runs Parse. A field that cannot be
-// read is reported and keeps its value. When Parse fails, the old values are put back and the failure is passed on.
+// read is reported and keeps its value. When Parse fails, the old values are put back and the failure is logged as an
+// error; nothing is thrown.
 template <class T>
 void ApplyRemoteConfiguration(T& settings, const Json& document)
 {

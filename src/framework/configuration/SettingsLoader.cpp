@@ -3,6 +3,7 @@
 #include "engine/Runtime.h"
 #include "framework/configuration/Configuration.h"
 #include "framework/json/KGJsonConvert.h"
+#include "framework/signals/FrameworkSignals.h"
 #include "platform/Assets.h"
 #include "platform/Device.h"
 
@@ -43,11 +44,15 @@ void SettingsLoader::ApplyRemote(const Json& document) const
     LoadServiceConfiguration(*section);
     try {
         _settings.Parse();
-    } catch (...) {
-        // Parse may have left its tables half built, so it runs once more on the values that it accepted before.
+    } catch (const std::exception& error) {
+        // Parse may have left its tables half built, so it runs once more on the values that it accepted before. A
+        // value that one feature turns down costs that feature its new settings, and nothing else: the game goes on.
         _table->Read(Json::Parse(oldValues), _record, {});
         _settings.Parse();
-        throw;
+        Ports().console.Write(Platform::Console::Level::Error,
+            fmt::format("{} keeps its old settings: {}", _className, error.what()));
+        SignalBus::Get<ErrorSignal>().Invoke({"Configuration", "LoadServiceConfiguration",
+            fmt::format("Exception during deserialize {}", _className), {{"reason", error.what()}}});
     }
 }
 

@@ -1,6 +1,7 @@
 #include "framework/configuration/Configuration.h"
 
 #include "base/DateTime.h"
+#include "framework/signals/FrameworkSignals.h"
 #include "platform/Assets.h"
 #include "support/RuntimeTest.h"
 
@@ -103,12 +104,20 @@ TEST_F(ConfigurationTest, AnAbsentFieldKeepsItsValueAndIsReportedIfItCannotBeNul
     EXPECT_FALSE(platform.console.Contains("Exception in field:Costs"));
 }
 
-TEST_F(ConfigurationTest, ValuesThatParseRefusesAreTakenBack)
+// At the start as on a refresh: the class keeps what it had, the error is logged, and nothing is thrown at the caller.
+TEST_F(ConfigurationTest, ValuesThatParseRefusesAreTakenBackAndLogged)
 {
+    std::vector<ErrorSignalPayload> errors;
+    SignalBus::Get<ErrorSignal>().Subscribe(&root, [&](const ErrorSignalPayload& error) { errors.push_back(error); });
     Apply(R"({"Open":true,"Day":"Friday","Costs":[4]})");
-    EXPECT_THROW(Apply(R"({"Open":false,"Day":"Sunday","Costs":[9,-1]})"), std::runtime_error);
+    EXPECT_TRUE(errors.empty());
+    EXPECT_NO_THROW(Apply(R"({"Open":false,"Day":"Sunday","Costs":[9,-1]})"));
     EXPECT_EQ(WriteJson(nest), R"({"Size":3,"Open":true,"Day":"Friday","Costs":[4]})");
     EXPECT_EQ(nest.totalCost, 4);
+    ASSERT_EQ(errors.size(), 1U);
+    EXPECT_EQ(errors[0].className, "Configuration");
+    EXPECT_EQ(errors[0].methodName, "LoadServiceConfiguration");
+    EXPECT_EQ(errors[0].log, "Exception during deserialize NestConfiguration");
 }
 
 } // namespace

@@ -105,7 +105,21 @@ TEST_F(InstallerTest, EveryRefreshEndsWithItsSignalAndABadOneKeepsTheOldValues)
         EXPECT_EQ(probe.Configuration.Size, size) << answer;
     }
     EXPECT_EQ(log, "+a1 ");
-    EXPECT_TRUE(platform.console.Contains("keeps its old settings: Size is negative"));
+    EXPECT_TRUE(platform.console.Contains("ProbeConfiguration keeps its old settings: Size is negative"));
+    EXPECT_TRUE(platform.console.Contains("Exception during deserialize ProbeConfiguration"));
+}
+
+// A value that one feature turns down once stopped the whole start on the title, without a word.
+TEST_F(InstallerTest, AFirstConfigurationThatAServiceRefusesLeavesItItsOwnValuesAndTheStartGoesOn)
+{
+    configuration = Reply::Ok(R"({"ProbeConfiguration": {"Size": -4}})");
+    const auto& probe = Add<Probe<1>>(&log, "a");
+    Add<Probe<2>>(&log, "b");
+    StepUntilLoaded();
+    EXPECT_EQ(log, "+a1 +b1 ");
+    EXPECT_EQ(probe.Configuration.Size, 1);
+    EXPECT_TRUE(platform.console.Contains("Exception during deserialize ProbeConfiguration"));
+    EXPECT_THAT(TakeFailures(), testing::IsEmpty());
 }
 
 TEST_F(InstallerTest, ClosingTheGameReleasesTheServicesOnceAndTheSessionEndsOnce)

@@ -97,7 +97,7 @@ TEST_F(TournamentServiceTest, ARefreshWithAnEventThatNeverStartsKeepsTheEventsAs
     event.At("StartDate") = Json::Parse(R"({"year": 2025, "month": 2, "day": 30})");
     document.At("TournamentConfiguration").At("EventsData").AsArray().push_back(event);
 
-    EXPECT_THROW(ApplyRemoteConfiguration(Settings(), document), std::out_of_range);
+    ApplyRemoteConfiguration(Settings(), document);
     EXPECT_EQ(Settings().EventsData.size(), 2);
     EXPECT_EQ(Settings().Events.size(), 2);
     Play("wait 1");
