@@ -34,6 +34,8 @@ namespace {
 
 constexpr std::string_view RankingDomain = "Leaderboard";
 constexpr float ClanRowGap = 10;
+// How long the info panel waits for the summaries and rankings that it lacks, under the busy indicator.
+constexpr double PrepareDataPatienceSeconds = 10;
 
 bool Has(const std::vector<std::string>& list, std::string_view id)
 {
@@ -60,7 +62,10 @@ Task<> ClanService::OpenClan()
 
 void ClanService::OnHomeModeChanged(HomeMode mode)
 {
-    if (mode != HomeMode::Clan && _view)
+    if (mode == HomeMode::Clan)
+        return;
+    _opening.Renew();
+    if (_view)
         _view->SetActive(false);
 }
 
@@ -166,15 +171,20 @@ bool ClanService::IsDataMissing(const ClanData& clan) const
     return std::ranges::any_of(clan.Members, missing) || std::ranges::any_of(clan.Applications, missing);
 }
 
-// Asks once for the summaries and rankings of an opening: players who have none are then shown with stand-ins.
+// Asks once for the summaries and rankings of an opening: players who have none are then shown with stand-ins. The
+// requests keep trying on their own, so the panel waits for them a while and no longer, and never past the opening: a
+// world left meanwhile, or another tab, ends the wait with its busy indicator.
 Task<> ClanService::PrepareData()
 {
     _preparedThisOpening = true;
+    const CancellationToken token = _opening.Token();
     const ScreenLoader loader("clan_prepare_data");
     SignalBus::Get<FetchPlayersMetadataSignal>().Invoke();
     SignalBus::Get<FetchLiveOpsSignal>().Invoke();
-    co_await WaitUntil([this] { return _worldsService->GetAllPlayersMetadata().has_value(); });
-    co_await WaitUntil([this] { return _liveOpsService->IsAvailable(); });
+    const auto ready = [this] {
+        return _worldsService->GetAllPlayersMetadata().has_value() && _liveOpsService->IsAvailable();
+    };
+    co_await WhenAny(WaitUntil(ready, token), Delay(PrepareDataPatienceSeconds, token));
     LoadSuitableScreen();
 }
 

@@ -26,6 +26,7 @@ void ClanService::Initialize()
 {
     Subscribe<HomeModeChangedSignal>(&ClanService::OnHomeModeChanged);
     Subscribe<PlayerLoggedInSignal>(&ClanService::OnPlayerLoggedIn);
+    Subscribe<WorldsScreenOpenedSignal>(&ClanService::OnWorldLeft);
     Subscribe<ClanBadgeSelectedSignal>(&ClanService::OnClanBadgeSelected);
     Subscribe<ClanAbilityUpgradeSignal>(&ClanService::UpgradeAbility);
     Subscribe<KickMemberClickedSignal>(&ClanService::KickPlayerFromClan);
@@ -141,6 +142,11 @@ bool ClanService::IsStale(int world) const
     return !Player() || Player()->GetNamespace<ProfileNamespace>().Server() != world;
 }
 
+void ClanService::OnWorldLeft()
+{
+    _opening.Renew();
+}
+
 void ClanService::OnPlayerLoggedIn()
 {
     RefreshData({});
@@ -157,12 +163,12 @@ Task<> ClanService::FetchClans()
 {
     _isAvailable = false;
     const int world = Player()->GetNamespace<ProfileNamespace>().Server();
-    // An answer that can't be read is asked again, rather than taken for a world without clans.
-    const ClanResponseData table =
-        co_await _httpService->PostUntilRead<ClanResponseData>(GetClanRequest({.Server = world}));
+    // An answer that can't be read counts as a world without clans, as every unreadable answer does: asked for again,
+    // it would come the same, and keep the clan tab behind its transition for good. The next opening asks again.
+    const std::string answer = co_await _httpService->PostUntilSuccess(GetClanRequest({.Server = world}));
     if (IsStale(world))
         co_return;
-    RefreshData(table);
+    RefreshData(KGJsonConvert::DeserializeObject<ClanResponseData>(answer));
     _isAvailable = true;
 }
 

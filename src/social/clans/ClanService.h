@@ -118,6 +118,7 @@ private:
     enum class Retry { Never, UntilPosted };
 
     void OnPlayerLoggedIn();
+    void OnWorldLeft();
     void OnHomeModeChanged(HomeMode mode);
     void OnClanBadgeSelected(GameSprite badge) { _selectedIcon = badge; }
 
@@ -167,6 +168,7 @@ private:
     GameSprite _selectedIcon = GameSprite::ClanBadge1;
     int _createLevelRequire = 1;
     bool _preparedThisOpening = false;
+    CancellationSource _opening; // Renewed as the clan tab or the world is left.
     CancellationSource _starTooltip;
 };
 

@@ -14,6 +14,7 @@
 #include "player/saving/KGPlayerService.h"
 #include "player/worlds/PlayerMetadata.h"
 #include "player/worlds/WorldsService.h"
+#include "player/worlds/WorldsSignals.h"
 #include "shell/links/SocialService.h"
 #include "social/clans/ClanSignals.h"
 #include "social/clans/view/ClanWidgets.h"
@@ -126,6 +127,26 @@ TEST_F(ClanServiceTest, AWorldSwitchForgetsTheClansAndTheMailOfTheLastWorld)
     EXPECT_EQ(Clans().GetAmountOfClans(), 3);
 }
 
+// The members' summaries that the clan panel asks for may never come: its busy indicator once stayed up for good, even
+// on the worlds screen after a switch.
+TEST_F(ClanServiceTest, APanelWaitsForMissingSummariesAWhileAndNeverPastTheWorld)
+{
+    Finish(Clans().JoinClan("Sunny Side", true));
+    line.On("GetPlayersMetadata", [](const Platform::HttpRequest&) { return HttpReply::Stall(); });
+    SignalBus::Get<FetchPlayersMetadataSignal>().Invoke();
+    Play(R"(tap ClanTab
+        until loader 5
+        gone loader 15
+        expect clanInfoNameText/"Sunny Side"
+        tap StageTab
+        tap ClanTab
+        until loader 5)");
+    Get<WorldsService>().SwitchWorld().Forget();
+    Play(R"(until openWorldSelection
+        wait 1
+        absent loader)");
+}
+
 TEST_F(ClanServiceTest, WhatTheDeviceTurnsDownIsNeverSent)
 {
     Play(R"(tap ClanTab
@@ -194,6 +215,23 @@ TEST_F(ClanServiceTest, ASearchFoldsTheCaseOfEveryLetter)
         Play(fmt::format("tap enterClanName\nerase 20\ntype \"{}\"\ntap searchClanButton\nwait 0.5\n"
                          "expect leaderboard/item_0/\"{}\"\nabsent leaderboard/item_1",
             typed, found));
+}
+
+// A table that names a badge this game lacks can't be read. Asked for again, it came the same every time, and the clan
+// tab stayed behind its transition for good: it counts as empty, as every unreadable answer does.
+TEST_F(ClanServiceTest, AnUnreadableTableCountsAsAWorldWithoutClans)
+{
+    ClanResponseData world;
+    world.Teams.Set("Owls", {.Name = "Owls", .Icon = GameSprite::ClanBadge1, .IsOpen = true});
+    std::string table = WriteJson(world);
+    table.replace(table.find("ClanBadge1"), 10, "ClanBadge999");
+    line.Answer("GetClans", table);
+    Finish(Clans().FetchClans());
+    EXPECT_TRUE(Clans().IsAvailable());
+    EXPECT_EQ(Clans().GetAmountOfClans(), 0);
+    Play(R"(tap ClanTab
+        until noClansFound 5
+        gone fadeBackground 5)");
 }
 
 TEST_F(ClanServiceTest, TheClanListScrollsThroughAWorldOfClansAndSearchesIt)
