@@ -1,5 +1,6 @@
 #include "player/worlds/WorldsService.h"
 
+#include "base/Ascii.h"
 #include "duels/DuelsNamespace.h"
 #include "duels/DuelsService.h"
 #include "engine/tasks/Take.h"
@@ -44,12 +45,39 @@ int WorldOf(const KGPlayer& player)
     return player.GetNamespace<ProfileNamespace>().Server();
 }
 
-WorldPlayersData ReadPlayers(std::string_view answer)
+struct ReadSummaries {
+    std::shared_ptr<WorldPlayersData> players;
+    int refused = 0;
+    std::string firstReason;
+};
+
+// Each summary is read on its own: one that another client wrote in a form of its own, say a level of 2.5, is left
+// out, and the others are kept. Throws JsonError for an answer that is no JSON, or has no map of summaries.
+ReadSummaries ReadPlayers(std::string_view answer)
 {
-    auto players = ReadJson<WorldPlayersData>(answer);
-    if (players.data)
-        players.data->EraseIf([](const std::string&, const auto& summary) { return !summary; });
-    return players;
+    const Json json = Json::Parse(answer);
+    const Json* data = nullptr;
+    if (json.IsObject())
+        for (const auto& [key, value] : json.AsObject())
+            if (Ascii::EqualsIgnoringCase(key, "data"))
+                data = &value;
+    ReadSummaries read{.players = std::make_shared<WorldPlayersData>()};
+    if (!data || data->IsNull())
+        return read;
+    if (!data->IsObject())
+        throw JsonError("data: the summaries are no map");
+    auto& summaries = read.players->data.emplace();
+    for (const auto& [hashId, summary] : data->AsObject()) {
+        if (summary.IsNull())
+            continue;
+        try {
+            summaries.Set(hashId, std::make_shared<PlayerMetadata>(ReadJson<PlayerMetadata>(summary)));
+        } catch (const JsonError& error) {
+            if (read.refused++ == 0)
+                read.firstReason = fmt::format("data.{}: {}", hashId, error.what());
+        }
+    }
+    return read;
 }
 
 } // namespace
@@ -243,9 +271,13 @@ Task<> WorldsService::FetchWorldsPlayers()
         std::string answer =
             co_await Take(_httpService->PostUntilSuccess(GetPlayersMetadataRequest({.Server = Server}), token));
         try {
-            _worldPlayersData = co_await RunOnWorker([answer = std::move(answer)] {
-                return std::make_shared<WorldPlayersData>(ReadPlayers(answer));
+            ReadSummaries read = co_await RunOnWorker([answer = std::move(answer)] {
+                return ReadPlayers(answer);
             }).WithCancellation(token);
+            _worldPlayersData = std::move(read.players);
+            if (read.refused > 0)
+                SignalBus::Get<ErrorSignal>().Invoke({"WorldsService", "FetchWorldsPlayers",
+                    fmt::format("{} summaries left out; the first: {}", read.refused, read.firstReason)});
             co_return;
         } catch (const JsonError& error) {
             SignalBus::Get<ErrorSignal>().Invoke({"WorldsService", "FetchWorldsPlayers", error.what()});

@@ -275,6 +275,31 @@ TEST_F(WorldsServiceTest, SummariesThatCannotBeReadAreAskedForAgain)
     game.TakeFailures();
 }
 
+// Another client saved a level of 2.5 in its summary: every row of the rankings and the arena became "Player", and the
+// answer was asked for again for good.
+TEST_F(WorldsServiceTest, ASummaryThatCannotBeReadIsLeftOutAndTheOthersAreKept)
+{
+    EnterHome();
+    std::size_t served = 0;
+    line.On("GetPlayersMetadata", [this, &served](const auto& request) {
+        Json answer = Json::Parse(game.Serve(request).response->body);
+        JsonObject& summaries = answer.At("data").AsObject();
+        served = summaries.size();
+        summaries.begin()->value.At("level") = Json::Parse("2.5");
+        std::next(summaries.begin())->value.At("avatarID") = "NoSuchAvatar";
+        return Platform::HttpReply::Ok(answer.ToString());
+    });
+    const std::size_t asked = line.Sent("GetPlayersMetadata").size();
+    SignalBus::Get<FetchPlayersMetadataSignal>().Invoke();
+    const WorldsService& worlds = Get<WorldsService>();
+    ASSERT_TRUE(game.StepUntil([&] { return worlds.GetAllPlayersMetadata().has_value(); }, 10));
+    game.Pass(5);
+    EXPECT_EQ(line.Sent("GetPlayersMetadata").size(), asked + 1);
+    ASSERT_GT(served, 2U);
+    EXPECT_EQ(worlds.GetAllPlayersMetadata()->size(), served - 2);
+    EXPECT_TRUE(game.platform.console.Contains("2 summaries left out"));
+}
+
 // The newest world is new and the two before it recommended, however many there are.
 TEST(WorldsConfiguration, EachWorldIsLabelledByItsDistanceFromTheNewest)
 {
