@@ -48,6 +48,8 @@ using Items::ItemState;
 using Items::ItemType;
 
 constexpr int MostStars = 12;
+// A fade takes half a second, after one that is still up has gone.
+constexpr double SecondsToCoverTheEntry = 10;
 
 std::string SpacedName(std::string_view name)
 {
@@ -143,18 +145,21 @@ Task<> DuelsService::EnterDuelsAsync(DuelMode mode, std::optional<DuelOwnerData>
     }
 
     _isAvailable = false;
+    // However the entry ends, even unwound, the next one is heard.
+    const ScopeGuard heard([this] { _isAvailable = true; });
     bool spent = false;
     try {
         if (mode != DuelMode::WorldBoss) {
             SignalAwaiter<ShowTransitionScreenEndedSignal> covered;
             SignalBus::Get<ShowTransitionScreenSignal>().Invoke(TransitionScreenType::Level);
-            co_await covered.AwaitSignalAsync();
+            // Another transition may hold the screen for good, and one that waits for it makes the loader drop this
+            // one: the entry then gives up, giving back what was paid, and the player may tap again.
+            if (co_await WhenAny(covered.AwaitSignalAsync(), Delay(SecondsToCoverTheEntry)) != 0)
+                co_return giveBack();
         }
         // The player may have left the world while the screen was being covered: then there is no duel to enter.
-        if (!Player()) {
-            _isAvailable = true;
+        if (!Player())
             co_return;
-        }
         ItemState::CreateItem(ItemType::Energy, -cost).Use();
         spent = true;
         SetUpDuel(mode, enemyOwnerData, std::move(enemyEggs), bossDamageDecrease);
@@ -170,7 +175,6 @@ Task<> DuelsService::EnterDuelsAsync(DuelMode mode, std::optional<DuelOwnerData>
         ReportFailure("The duel could not be entered", std::current_exception());
         co_return;
     }
-    _isAvailable = true;
 }
 
 std::vector<Eggs::EggInfo> DuelsService::PlayerEggs() const

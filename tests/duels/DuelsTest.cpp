@@ -14,6 +14,7 @@
 #include "skills/SkillSignals.h"
 #include "social/worldboss/WorldBossService.h"
 #include "ui/kit/Theme.h"
+#include "ui/loader/LoaderSignals.h"
 
 #include <cmath>
 #include <numeric>
@@ -97,6 +98,25 @@ TEST_F(DuelsTest, AFailedEntryGivesTheEnergyBackAndReturnsHome)
     EXPECT_EQ(Held(ItemType::Energy), energy);
     EXPECT_TRUE(Duels().IsAvailable());
     EXPECT_EQ(Duels().Duel(), nullptr);
+}
+
+// A transition that stays up held the entry for as long, and with it every later entry, which were ignored.
+TEST_F(DuelsTest, AnEntryThatIsNeverCoveredGivesUpAndTheNextOneIsHeard)
+{
+    const double energy = Held(ItemType::Energy);
+    SignalBus::Get<KGInfrastructure::ShowTransitionScreenSignal>().Invoke(KGInfrastructure::TransitionScreenType::Clan);
+    game.Pass(2);
+    Duels().EnterDuels(DuelMode::PVE);
+    game.Pass(12);
+    EXPECT_TRUE(Duels().IsAvailable());
+    EXPECT_EQ(Duels().Duel(), nullptr);
+    EXPECT_EQ(Held(ItemType::Energy), energy);
+
+    SignalBus::Get<KGInfrastructure::HideTransitionScreenSignal>().Invoke({.source = "Clan", .Duration = 0});
+    Play("gone fadeBackground 5");
+    EXPECT_EQ(Duels().Duel(), nullptr);
+    Fight();
+    EXPECT_EQ(Held(ItemType::Energy), energy - 1);
 }
 
 TEST_F(DuelsTest, TheSummonsDrawFromTheTeamInTheCollectionsOrderEachEggOnce)
