@@ -116,6 +116,8 @@ Task<std::string> KGHttpService::Repost(KGHttpService* service, RequestID reques
         PostResult result = co_await Take(post);
         if (result.success && (!isAcceptable || isAcceptable(result.Result)))
             co_return std::move(result.Result);
+        // An answer that can't be used is no better than none, for a start that waits on it.
+        service->_failing = true;
         co_await Delay(RepostSeconds, token);
     }
 }
@@ -126,6 +128,7 @@ Task<PostResult> KGHttpService::PostRequest(RequestID requestID, std::string jso
         const Task<Platform::HttpResponse> attempt = Attempt(requestID, json, token);
         const ScopeGuard endAttempt([&attempt] { attempt.Cancel(); });
         Platform::HttpResponse response = co_await Take(attempt);
+        _failing = response.outcome != Platform::HttpOutcome::Success;
         if (response.outcome == Platform::HttpOutcome::Success) {
             if (OfflineBufferService* buffer = BufferFor(requestID))
                 buffer->DeleteFromBuffer(json);
@@ -156,6 +159,7 @@ Task<Platform::HttpResponse> KGHttpService::Attempt(RequestID requestID, std::st
             ReportMetrics(requestID, json, exchange.Result().body, stopwatch.ElapsedMilliseconds());
             co_return co_await Take(exchange);
         }
+        _failing = true;
     }
 }
 

@@ -37,6 +37,10 @@ public:
 
     const std::string& ServerEndPoint() const { return _serverEndPoint; }
 
+    // Whether the last attempt that ended got no answer, an error or an answer that could not be used, or is still
+    // unanswered after its time.
+    bool IsFailing() const { return _failing; }
+
     // Never fails for the network's sake: the result tells. It goes on when whoever awaited it is gone.
     Task<PostResult> Post(const IHttpRequest& requestInfo, CancellationToken token = {});
 
@@ -90,6 +94,7 @@ private:
     KGLogService& _logService;
     std::string _serverEndPoint;
     bool _saidUnreachable = false;
+    bool _failing = false;
 };
 
 } // namespace KGInfrastructure

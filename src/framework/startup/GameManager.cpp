@@ -3,6 +3,7 @@
 #include "engine/Runtime.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Text.h"
+#include "framework/http/KGHttpService.h"
 #include "framework/services/KGServicesInstaller.h"
 #include "platform/Display.h"
 #include "ui/loading/DownloadDataPopUp.h"
@@ -14,6 +15,9 @@ namespace {
 constexpr int FramesPerSecond = 60;
 
 constexpr float FullBar = 0.999f;
+
+// A start that waits this long on a backend that does not answer says so, and that it keeps trying.
+constexpr double SecondsBeforeUnreachableNotice = 6;
 
 struct LoadingStep {
     std::string_view text;
@@ -87,6 +91,7 @@ void GameManager::Start()
 
     FillLoadingBar().Forget();
     _loadingTexts = CycleLoadingTexts();
+    _unreachableNotice = TellWhenUnreachable();
 
     _servicesInstaller = std::make_unique<KGServicesInstaller>(_serverUrl);
     _servicesInstaller->Initialize(ServicesOn(GetNode()));
@@ -127,7 +132,9 @@ void GameManager::OnDownloadDataNeeded(double totalMb)
 void GameManager::OnGameStarted()
 {
     _loadingTexts.Cancel();
+    _unreachableNotice.Cancel();
     _loadingView->loadingProgressText->SetActive(false);
+    _loadingView->unreachableText->SetActive(false);
 }
 
 Task<> GameManager::FillLoadingBar()
@@ -150,6 +157,15 @@ Task<> GameManager::CycleLoadingTexts()
             _loadingView->loadingProgressText->SetText(step.text);
             co_await Delay(step.seconds);
         }
+    }
+}
+
+Task<> GameManager::TellWhenUnreachable()
+{
+    co_await Delay(SecondsBeforeUnreachableNotice);
+    for (;; co_await NextFrame()) {
+        const auto* http = ServiceLocator::Find<KGHttpService>();
+        _loadingView->unreachableText->SetActive(http && http->IsFailing());
     }
 }
 

@@ -50,11 +50,13 @@ private:
 
     Task<> FillLoadingBar();
     Task<> CycleLoadingTexts();
+    Task<> TellWhenUnreachable();
 
     Ref<LoadingView> _loadingView;
     std::string _serverUrl;
     std::unique_ptr<KGServicesInstaller> _servicesInstaller;
     Task<> _loadingTexts;
+    Task<> _unreachableNotice;
     std::int64_t _totalFrames = 0;
     double _totalFramesTime = 0;
     bool _configurationIsReady = false;

@@ -9,8 +9,8 @@ void LoadingView::Build()
 {
     Add(kit::Backdrop("scenery/loading").BlockInput());
     Add(TitleLogo());
-    Add(kit::Column(kit::Number().Bind(loadingProgressText),
-        kit::ProgressBar(kit::Gold, 64).Bind(loadingProgressSlider))
+    Add(kit::Column(kit::Chip("The server can't be reached. Still trying...", kit::Dusk).Hidden().Bind(unreachableText),
+        kit::Number().Bind(loadingProgressText), kit::ProgressBar(kit::Gold, 64).Bind(loadingProgressSlider))
             .Width(840)
             .At(Anchor::Bottom, {0, -130}));
 }

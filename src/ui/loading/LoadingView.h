@@ -9,6 +9,7 @@ class LoadingView : public Node {
 public:
     BOUND(Slider, loadingProgressSlider);
     BOUND(Text, loadingProgressText);
+    BOUND(Text, unreachableText); // Shown while the start waits on a backend that does not answer.
 
 protected:
     void Build() override;
