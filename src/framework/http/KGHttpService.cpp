@@ -117,7 +117,7 @@ Task<std::string> KGHttpService::Repost(KGHttpService* service, RequestID reques
         if (result.success && (!isAcceptable || isAcceptable(result.Result)))
             co_return std::move(result.Result);
         // An answer that can't be used is no better than none, for a start that waits on it.
-        service->_failing = true;
+        service->_failing.insert(requestID);
         co_await Delay(RepostSeconds, token);
     }
 }
@@ -128,13 +128,14 @@ Task<PostResult> KGHttpService::PostRequest(RequestID requestID, std::string jso
         const Task<Platform::HttpResponse> attempt = Attempt(requestID, json, token);
         const ScopeGuard endAttempt([&attempt] { attempt.Cancel(); });
         Platform::HttpResponse response = co_await Take(attempt);
-        _failing = response.outcome != Platform::HttpOutcome::Success;
         if (response.outcome == Platform::HttpOutcome::Success) {
+            _failing.erase(requestID);
             if (OfflineBufferService* buffer = BufferFor(requestID))
                 buffer->DeleteFromBuffer(json);
             co_return PostResult{true, failures, std::move(response.body)};
         }
 
+        _failing.insert(requestID);
         ReportError(requestID, json, response);
         if (++failures == Retries)
             co_return PostResult{false, failures, std::move(response.error)};
@@ -159,7 +160,7 @@ Task<Platform::HttpResponse> KGHttpService::Attempt(RequestID requestID, std::st
             ReportMetrics(requestID, json, exchange.Result().body, stopwatch.ElapsedMilliseconds());
             co_return co_await Take(exchange);
         }
-        _failing = true;
+        _failing.insert(requestID);
     }
 }
 

@@ -3,6 +3,8 @@
 #include "framework/http/KGHttpRequest.h"
 #include "framework/services/IService.h"
 
+#include <set>
+
 namespace Platform {
 struct HttpResponse;
 }
@@ -37,9 +39,9 @@ public:
 
     const std::string& ServerEndPoint() const { return _serverEndPoint; }
 
-    // Whether the last attempt that ended got no answer, an error or an answer that could not be used, or is still
-    // unanswered after its time.
-    bool IsFailing() const { return _failing; }
+    // Whether a kind of request does not get through: its last attempt got no answer, an error or an answer that could
+    // not be used, or is still unanswered after its time. Each kind stays failing until it gets through again.
+    bool IsFailing() const { return !_failing.empty(); }
 
     // Never fails for the network's sake: the result tells. It goes on when whoever awaited it is gone.
     Task<PostResult> Post(const IHttpRequest& requestInfo, CancellationToken token = {});
@@ -94,7 +96,7 @@ private:
     KGLogService& _logService;
     std::string _serverEndPoint;
     bool _saidUnreachable = false;
-    bool _failing = false;
+    std::set<RequestID> _failing;
 };
 
 } // namespace KGInfrastructure
