@@ -23,8 +23,11 @@ constexpr double SecondsToSettle = 180;
 constexpr double SecondsForRubbish = 30;
 
 // Whatever covers the screen while the game waits: a transition's fade, the busy indicator, the title's loading bar.
+// A title that tells the player that the server does not answer, and that it keeps trying, covers nothing.
 std::string WhatCovers()
 {
+    if (!Playtest::FindVisible("unreachableText").empty())
+        return {};
     for (const std::string_view cover :
         {"fadeBackground", "loader", "transitionScreenContainer", "loadingProgressText"})
         if (!Playtest::FindVisible(cover).empty())
@@ -107,8 +110,9 @@ std::string Run::Replay() const
 
 std::string Run::Summary() const
 {
-    std::string text = fmt::format("{} taps and drags in {} steps, {} spoiled answers, {} times settled, {} restarts",
-        _taps, _log.Count(), _backend.spoiled, _settled, _restarts);
+    std::string text =
+        fmt::format("{} taps and drags in {} steps, {} spoiled answers ({} well formed), {} times settled, {} restarts",
+            _taps, _log.Count(), _backend.spoiled, _backend.unreadable, _settled, _restarts);
     for (const std::string& failure : _caughtAfterRubbish)
         text += "\n  caught after a damaged answer: " + failure;
     return text;
@@ -215,13 +219,16 @@ void Run::ChangeWeather()
     const Weather before = _backend.weather;
     const bool wasReachable = _game.platform.http.IsReachable();
     // The backend is well about half the time.
-    constexpr std::array<Weather, 10> weathers{Weather::Well, Weather::Well, Weather::Well, Weather::Well,
-        Weather::Well, Weather::Failing, Weather::Stalling, Weather::Rubbish, Weather::Mixed, Weather::Mixed};
+    constexpr std::array<Weather, 11> weathers{Weather::Well, Weather::Well, Weather::Well, Weather::Well,
+        Weather::Well, Weather::Failing, Weather::Stalling, Weather::Rubbish, Weather::Mixed, Weather::Mixed,
+        Weather::Unreadable};
     _backend.weather = weathers[_random.Index(weathers.size())];
-    const bool reachable = _random.Index(6) != 0 || _backend.weather == Weather::Well;
+    // Answers that can't be read come as quickly as good ones: the game must not wait for them either.
+    const bool answering = _backend.weather == Weather::Well || _backend.weather == Weather::Unreadable;
+    const bool reachable = _random.Index(6) != 0 || answering;
     _game.platform.http.SetReachable(reachable);
     Note(fmt::format("backend {}{}", NameOf(_backend.weather), reachable ? "" : ", and no network"));
-    if (_backend.weather == Weather::Well && (before != Weather::Well || !wasReachable))
+    if (answering && (before != _backend.weather || !wasReachable))
         Settle();
 }
 
@@ -246,8 +253,8 @@ void Run::Settle()
     const auto settled = [this] { return _game.GetRuntime().IsQuitting() || WhatCovers().empty(); };
     if (_game.StepUntil(settled, SecondsToSettle))
         return;
-    throw std::runtime_error(fmt::format("{} is still up {:.0f}s after the backend became well\n  On the screen: {}",
-        WhatCovers(), SecondsToSettle, Playtest::DescribeTexts()));
+    throw std::runtime_error(fmt::format("{} is still up {:.0f}s after the backend became {}\n  On the screen: {}",
+        WhatCovers(), SecondsToSettle, NameOf(_backend.weather), Playtest::DescribeTexts()));
 }
 
 void Run::CheckRecord() const
