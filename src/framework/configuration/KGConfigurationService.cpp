@@ -21,8 +21,13 @@ std::int64_t KGConfigurationService::ConfigVersion() const
 {
     if (!_document)
         throw std::logic_error("The game configuration has not been downloaded yet");
+    // A version that can't be read counts as older than any, so that the next save's answer asks for a fresh document.
     const Json* version = _document->Find("Version");
-    return version ? ReadJson<std::int64_t>(*version) : 0;
+    try {
+        return version ? ReadJson<std::int64_t>(*version) : 0;
+    } catch (const JsonError&) {
+        return 0;
+    }
 }
 
 Task<> KGConfigurationService::RefreshConfiguration()

@@ -71,6 +71,15 @@ TEST_F(InstallerTest, ServicesAreInstalledInOrderWithTheirRemoteSettingsAndTheir
     EXPECT_THROW(ServiceLocator::Get<KGServiceBase>(), std::out_of_range);
 }
 
+// Each save's answer is checked against it: a version of another kind once failed every save's check from then on.
+TEST_F(InstallerTest, AVersionThatCannotBeReadCountsAsTheOldest)
+{
+    configuration = Reply::Ok(R"({"Version": 1.5})");
+    Add<Probe<1>>(&log, "a");
+    StepUntilLoaded();
+    EXPECT_EQ(ServiceLocator::Get<KGConfigurationService>().ConfigVersion(), 0);
+}
+
 TEST_F(InstallerTest, AServiceThatCannotBeInstalledStopsTheStartThere)
 {
     Add<Needy>();
