@@ -26,10 +26,6 @@ void FindSpots(Base::Json& json, std::vector<Base::Json*>& spots)
             FindSpots(element, spots);
 }
 
-// The player's own record, loaded for a world, is left alone: what the game does with one that can't be read is the
-// business of the saves and their copies, and it waits for a readable one.
-constexpr std::string_view Spared[] = {"LoadPlayerData"};
-
 } // namespace
 
 std::string_view NameOf(Weather weather)
@@ -65,7 +61,7 @@ std::string FaultyBackend::Rubbish(std::string_view body)
 std::string FaultyBackend::Unreadable(std::string_view body, std::string_view key)
 {
     auto json = Base::Json::TryParse(body);
-    if (!json || std::ranges::find(Spared, key) != std::end(Spared))
+    if (!json)
         return std::string(body);
     std::vector<Base::Json*> spots;
     FindSpots(*json, spots);
