@@ -23,6 +23,7 @@
 #include "ui/kit/Kit.h"
 #include "ui/kit/ReelScrollView.h"
 #include "ui/loader/ScreenCover.h"
+#include "ui/notifications/NotificationService.h"
 #include "ui/rewards/KGRewardView.h"
 #include "ui/sprites/SpritesService.h"
 
@@ -36,6 +37,8 @@ constexpr std::string_view RankingDomain = "Leaderboard";
 constexpr float ClanRowGap = 10;
 // How long the info panel waits for the summaries and rankings that it lacks, under the busy indicator.
 constexpr double PrepareDataPatienceSeconds = 10;
+// How long the tab waits, under its transition, for the world's clan table.
+constexpr double ClanTablePatienceSeconds = 10;
 
 bool Has(const std::vector<std::string>& list, std::string_view id)
 {
@@ -52,7 +55,13 @@ Task<> ClanService::OpenClan()
     ScreenTransition transition(TransitionScreenType::Clan);
     transition.hide.source = "Clan";
     co_await transition.Covered();
-    co_await WaitUntil([this] { return _isAvailable; });
+    // The table is asked for until it comes; while the backend can't be reached the tab gives up after a while,
+    // so that the player is never left under the transition, and the next tap asks again.
+    co_await WhenAny(WaitUntil([this] { return _isAvailable; }), Delay(ClanTablePatienceSeconds));
+    if (!_isAvailable) {
+        _notificationService->NotifyMessage({"Clans can't be reached right now. Try again soon.", ToastColor::Failure});
+        co_return;
+    }
     _preparedThisOpening = false;
     _homeService->OpenScenario(HomeMode::Clan);
     _view->SetActive(true);

@@ -234,6 +234,23 @@ TEST_F(ClanServiceTest, AnUnreadableTableCountsAsAWorldWithoutClans)
         gone fadeBackground 5)");
 }
 
+TEST_F(ClanServiceTest, AClanTabThatCantReachItsTableSaysSoAndLetsThePlayerBack)
+{
+    line.On("GetClans", [](const auto&) { return HttpReply::Fail(); });
+    Play(R"(tap ClanTab
+        until fadeBackground 5
+        gone fadeBackground 20
+        expect "Clans can't be reached right now. Try again soon."
+        absent noClansFound)");
+    EXPECT_FALSE(Clans().IsAvailable());
+
+    line.Answer("GetClans", WriteJson(ClanResponseData{}));
+    Play(R"(wait 20
+        tap ClanTab
+        until noClansFound 10
+        gone fadeBackground 5)");
+}
+
 TEST_F(ClanServiceTest, TheClanListScrollsThroughAWorldOfClansAndSearchesIt)
 {
     ClanResponseData world;
