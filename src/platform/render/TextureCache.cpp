@@ -12,7 +12,9 @@ namespace {
 
 constexpr std::size_t Megabyte = 1 << 20;
 constexpr std::size_t TextureBudget = 96 * Megabyte;
-constexpr std::size_t DecodedBudget = 24 * Megabyte; // A picture that is growing on screen is soon needed again.
+// A picture that is growing on screen is soon needed again, but only the few that grow at once: a larger budget kept
+// the last screen's backgrounds decoded beside their textures, 17 MB at the most.
+constexpr std::size_t DecodedBudget = 4 * Megabyte;
 constexpr std::size_t ReadBudgetPerFrame = 2 * Megabyte;
 
 // In frames drawn. A screen that was left a moment ago may well come back, a pop-up that springs open needs a few
