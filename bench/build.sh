@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # How long building takes: everything with the tests from nothing, and again after a change to one view. The compiler
 # cache is left out of both. Prints budget lines as the benchmark programs do and exits with 1 when one fails.
-# Usage: bench/build.sh BUILD_FOLDER JOBS, where the folder is a configured build that is up to date.
+# Usage: bench/build.sh BUILD_FOLDER JOBS, where the folder is a configured build that is up to date. The change to one
+# view builds with JOBS; the build from nothing always with the 8 jobs that its budget names, configuring included.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 root=$(dirname "$here")
@@ -22,9 +23,13 @@ seconds() {
 touch "$root/src/progression/workshop/view/WorkshopView.cpp"
 budget "build after a change to one view, $jobs jobs" "$(seconds ninja -C "$build" -j "$jobs")" 15 s
 
+# From nothing: a new folder configured as `./run` configures its own, then everything that the default target builds.
+fromNothing() {
+    cmake -S "$root" -B "$clean" -G Ninja -DCMAKE_CXX_COMPILER=clang++-19 -DCMAKE_BUILD_TYPE=Release \
+        --log-level=WARNING
+    ninja -C "$clean" -j 8
+}
 rm -rf "$clean"
-cmake -S "$root" -B "$clean" -G Ninja -DCMAKE_CXX_COMPILER=clang++-19 -DCMAKE_BUILD_TYPE=Release --log-level=WARNING \
-    >/dev/null
-budget "clean build with the tests, $jobs jobs" "$(seconds ninja -C "$clean" -j "$jobs")" 360 s
+budget "clean build with the tests, 8 jobs, configuring included" "$(seconds fromNothing)" 90 s
 rm -rf "$clean"
 exit "$failed"
