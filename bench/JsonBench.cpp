@@ -1,4 +1,5 @@
 #include "base/Decimal.h"
+#include "base/JsonHandler.h"
 #include "base/OrderedMap.h"
 #include "base/Record.h"
 #include "support/Allocations.h"
@@ -45,17 +46,7 @@ Save LargeSave()
 }
 
 // A handler that takes every event and does nothing with it, which is as fast as parsing can go.
-struct BareHandler {
-    using Error = boost::json::error_code;
-    using Text = boost::json::string_view;
-
-    static constexpr std::size_t max_object_size = SIZE_MAX;
-    static constexpr std::size_t max_array_size = SIZE_MAX;
-    static constexpr std::size_t max_key_size = SIZE_MAX;
-    static constexpr std::size_t max_string_size = SIZE_MAX;
-
-    bool on_document_begin(Error&) { return true; }
-    bool on_document_end(Error&) { return true; }
+struct BareHandler : Base::JsonHandler {
     bool on_object_begin(Error&) { return true; }
     bool on_object_end(std::size_t, Error&) { return true; }
     bool on_array_begin(Error&) { return true; }
@@ -70,8 +61,6 @@ struct BareHandler {
     bool on_double(double, Text, Error&) { return true; }
     bool on_bool(bool, Error&) { return true; }
     bool on_null(Error&) { return true; }
-    bool on_comment_part(Text, Error&) { return true; }
-    bool on_comment(Text, Error&) { return true; }
 };
 
 bool BareParse(const std::string& text)

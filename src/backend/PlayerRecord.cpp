@@ -2,10 +2,13 @@
 
 #include "backend/Settings.h"
 #include "backend/Text.h"
+#include "base/JsonHandler.h"
 
+#include <boost/json/basic_parser_impl.hpp>
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -15,6 +18,7 @@ namespace {
 
 using Base::Json;
 using Base::JsonArray;
+using Base::JsonMember;
 using Base::JsonObject;
 
 // The value at a pointer; none when it is missing or null, which the game reads as its default.
@@ -172,7 +176,202 @@ void FillCollection(Json& collection, Settings& settings)
     collection["ActiveEggs"] = JsonArray{Egg(starter, true)};
 }
 
+// Every member that ReadProfile and Summarise look at, by its pointer. The objects on the way to one are kept with only
+// these members in them; the rest of the record is passed over.
+constexpr std::array ReadMembers = {"/ProfileNamespace/UserId", "/ProfileNamespace/Server", "/ProfileNamespace/Name",
+    "/ProfileNamespace/AvatarId", "/ProfileNamespace/FrameId", "/ProfileNamespace/AvatarFrameType",
+    "/LevelNamespace/Level", "/DuelsNamespace/Progression/Progress", "/DuelsNamespace/PVPHealth",
+    "/DuelsNamespace/PVPDamage", "/DuelsNamespace/DoubleDamageChance", "/DuelsNamespace/TripleDamageChance",
+    "/DuelsNamespace/DodgeChance", "/CollectionNamespace/ActiveEggs"};
+
+// Builds, from the parser's events, the tree of a record that holds only the members above, each of them whole, in the
+// same shape as the whole record's tree: a repeated member counts as its last, the kinds of values on the way stay the
+// kinds they were, and an array on the way is kept empty, since no pointer steps into one by number.
+class SkimmedTree : public Base::JsonHandler {
+public:
+    Json TakeRoot() { return std::move(_root); }
+
+    bool on_document_begin(Error&) { return true; }
+    bool on_document_end(Error&) { return true; }
+    bool on_comment_part(Text, Error&) { return true; }
+    bool on_comment(Text, Error&) { return true; }
+
+    bool on_null(Error&)
+    {
+        return Scalar([] { return Json(); });
+    }
+    bool on_bool(bool value, Error&)
+    {
+        return Scalar([&] { return Json(value); });
+    }
+
+    bool on_number_part(Text part, Error&) { return KeepRead(part); }
+    bool on_int64(std::int64_t, Text last, Error&) { return AddNumber(last); }
+    bool on_uint64(std::uint64_t, Text last, Error&) { return AddNumber(last); }
+    bool on_double(double, Text last, Error&) { return AddNumber(last); }
+
+    bool on_string_part(Text part, std::size_t, Error&) { return KeepRead(part); }
+    bool on_string(Text last, std::size_t, Error&)
+    {
+        Scalar([&] { return Json(TakeJoined(last)); });
+        _parts.clear();
+        return true;
+    }
+
+    bool on_key_part(Text part, std::size_t, Error&) { return KeepRead(part); }
+    bool on_key(Text last, std::size_t, Error&)
+    {
+        if (_passing == 0)
+            Name(TakeJoined(last));
+        _parts.clear();
+        return true;
+    }
+
+    bool on_object_begin(Error&) { return Begin(true); }
+    bool on_array_begin(Error&) { return Begin(false); }
+    bool on_object_end(std::size_t, Error&) { return End(); }
+    bool on_array_end(std::size_t, Error&) { return End(); }
+
+private:
+    enum class Place : std::uint8_t { Passed, OnTheWay, Read };
+
+    struct Frame {
+        bool object = false;
+        Place place = Place::OnTheWay;
+        std::vector<JsonMember> members;
+        JsonArray elements;
+        // The member being read, and where its value goes.
+        std::string key;
+        Place next = Place::Passed;
+        std::size_t pathSize = 0;
+    };
+
+    // Only the values that are kept need their text joined.
+    bool KeepRead(Text part) { return _passing > 0 || Keep(part); }
+
+    bool AddNumber(Text last)
+    {
+        Scalar([&] { return Json::FromNumberText(TakeJoined(last)); });
+        _parts.clear();
+        return true;
+    }
+
+    // Where a value that begins now belongs, and so whether it is built.
+    Place PlaceOfNext()
+    {
+        if (_passing > 0)
+            return Place::Passed;
+        if (_depth == 0)
+            return Place::OnTheWay;
+        Frame& frame = _frames[_depth - 1];
+        if (frame.place == Place::Read)
+            return Place::Read;
+        return frame.object ? std::exchange(frame.next, Place::Passed) : Place::Passed;
+    }
+
+    void Name(std::string key)
+    {
+        Frame& frame = _frames[_depth - 1];
+        if (frame.place == Place::Read) {
+            frame.key = std::move(key);
+            return;
+        }
+        frame.next = Place::Passed;
+        // A pointer's step cannot hold these as they stand.
+        if (key.find_first_of("/~") != std::string::npos)
+            return;
+        _path.resize(frame.pathSize);
+        _path += '/';
+        _path += key;
+        for (const std::string_view member : ReadMembers) {
+            if (member == _path) {
+                frame.next = Place::Read;
+                break;
+            }
+            if (member.starts_with(_path) && member[_path.size()] == '/')
+                frame.next = Place::OnTheWay;
+        }
+        if (frame.next != Place::Passed)
+            frame.key = std::move(key);
+    }
+
+    template <class Make>
+    bool Scalar(Make make)
+    {
+        if (PlaceOfNext() != Place::Passed)
+            Deliver(make());
+        return true;
+    }
+
+    bool Begin(bool object)
+    {
+        const Place place = PlaceOfNext();
+        if (place == Place::Passed) {
+            ++_passing;
+            return true;
+        }
+        if (_depth == _frames.size())
+            _frames.emplace_back();
+        const std::size_t pathSize = _depth == 0 ? 0 : _path.size();
+        Frame& frame = _frames[_depth++];
+        frame.object = object;
+        frame.place = place;
+        frame.members.clear();
+        frame.elements.clear();
+        frame.next = Place::Passed;
+        frame.pathSize = pathSize;
+        return true;
+    }
+
+    bool End()
+    {
+        if (_passing > 0) {
+            --_passing;
+            return true;
+        }
+        Frame& frame = _frames[--_depth];
+        Deliver(
+            frame.object ? Json(JsonObject::FromMembers(std::move(frame.members))) : Json(std::move(frame.elements)));
+        return true;
+    }
+
+    void Deliver(Json value)
+    {
+        if (_depth == 0) {
+            _root = std::move(value);
+            return;
+        }
+        Frame& frame = _frames[_depth - 1];
+        if (frame.object)
+            frame.members.push_back({std::move(frame.key), std::move(value)});
+        else
+            frame.elements.push_back(std::move(value));
+    }
+
+    std::vector<Frame> _frames;
+    std::size_t _depth = 0;
+    // The depth within a value that is passed over.
+    std::size_t _passing = 0;
+    // The pointer of the innermost object on the way, up to its member being read.
+    std::string _path;
+    Json _root;
+};
+
 } // namespace
+
+std::optional<Json> SkimRecord(std::string_view text)
+{
+    if (text.empty())
+        return std::nullopt;
+    boost::json::parse_options options;
+    options.max_depth = Json::MaxDepth;
+    boost::json::basic_parser<SkimmedTree> parser(options);
+    SkimmedTree::Error error;
+    const std::size_t read = parser.write_some(false, text.data(), text.size(), error);
+    if (error || read < text.size())
+        return std::nullopt;
+    return parser.handler().TakeRoot();
+}
 
 std::optional<Profile> ReadProfile(const Json& record)
 {

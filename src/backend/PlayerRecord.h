@@ -17,6 +17,10 @@ struct Profile {
     std::string name;
 };
 
+// The tree of a record's text with no more in it than ReadProfile and Summarise read, which they read as they would the
+// whole record's; none when the text is not JSON.
+std::optional<Base::Json> SkimRecord(std::string_view text);
+
 // None when the JSON is not a player's record.
 std::optional<Profile> ReadProfile(const Base::Json& record);
 

@@ -85,10 +85,9 @@ Response CreatePlayer(Call& call)
     return JsonResponse(fmt::format(R"({{"Status":"Succeed","Data":{}}})", *LoadRecord(database, account, world)));
 }
 
-// A function of its own, so that the large tree is built and freed before other requests are kept waiting.
 std::pair<Profile, JsonObject> Inspect(std::string_view text, const SummaryRules& rules)
 {
-    const std::optional<Json> record = Json::TryParse(text);
+    const std::optional<Json> record = SkimRecord(text);
     const std::optional<Profile> profile = record ? ReadProfile(*record) : std::nullopt;
     if (!profile)
         throw Failure("that is not a player record");

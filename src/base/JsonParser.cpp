@@ -1,5 +1,6 @@
 #include "base/Json.h"
 
+#include "base/JsonHandler.h"
 #include "base/RecordTable.h"
 
 #include <boost/json/basic_parser_impl.hpp>
@@ -12,51 +13,8 @@
 namespace Base {
 namespace {
 
-// What the parser asks of every handler, and the joining of a text that it hands over in parts.
-class Handler {
-public:
-    using Error = boost::json::error_code;
-    using Text = boost::json::string_view;
-
-    static constexpr std::size_t max_object_size = SIZE_MAX;
-    static constexpr std::size_t max_array_size = SIZE_MAX;
-    static constexpr std::size_t max_key_size = SIZE_MAX;
-    static constexpr std::size_t max_string_size = SIZE_MAX;
-
-    bool on_document_begin(Error&) { return true; }
-    bool on_document_end(Error&) { return true; }
-    bool on_comment_part(Text, Error&) { return true; }
-    bool on_comment(Text, Error&) { return true; }
-
-protected:
-    bool Keep(Text part)
-    {
-        _parts.append(part.data(), part.size());
-        return true;
-    }
-
-    // Valid until the parts are cleared.
-    std::string_view Joined(Text last)
-    {
-        if (_parts.empty())
-            return {last.data(), last.size()};
-        Keep(last);
-        return _parts;
-    }
-
-    std::string TakeJoined(Text last)
-    {
-        if (_parts.empty())
-            return {last.data(), last.size()};
-        Keep(last);
-        return std::exchange(_parts, {});
-    }
-
-    std::string _parts;
-};
-
 // Turns the parser's events into a tree. Finished values wait on a stack until their container closes.
-class TreeBuilder : public Handler {
+class TreeBuilder : public JsonHandler {
 public:
     // The value that was finished last, which is the whole document once it ends.
     Json TakeRoot()
@@ -141,7 +99,7 @@ Json TreeOf(const Scalar& scalar)
 // Turns the parser's events into the fields of a value. Records, maps and lists are filled in place, each a frame on
 // a stack; any other value that is not a plain one is gathered into a tree and read from that. The first error stops
 // the filling, but not the parsing, so that a syntax error further on still counts for more.
-class FieldFeeder : public Handler {
+class FieldFeeder : public JsonHandler {
 public:
     using Shape = Filling::Shape;
 

@@ -1,4 +1,7 @@
 #include "backend/BackendTest.h"
+#include "backend/PlayerRecord.h"
+
+#include <fmt/core.h>
 
 namespace Backend {
 namespace {
@@ -169,6 +172,59 @@ TEST_F(PlayersTest, SummariesFollowTheLastSaveInTheFormThatTheGameReads)
         EXPECT_EQ(Load(ann), record);
     }
     EXPECT_EQ(summaries().At(ann.hashId), expected);
+}
+
+// The save's check reads a record from the parser's events, keeping only the members that it looks at: whatever the
+// text, it must come to what the whole record's tree does.
+TEST_F(PlayersTest, TheCheckOfASaveReadsTheRecordAsItsWholeTreeWould)
+{
+    const Account ann = Join("ann");
+    const std::string full = Load(ann).ToString();
+    const auto outcome = [](const std::optional<Json>& record) {
+        if (!record)
+            return std::string("not JSON");
+        const std::optional<Profile> profile = ReadProfile(*record);
+        std::string seen = profile ? fmt::format("{} {} {}; ", profile->account, profile->world, profile->name)
+                                   : std::string("no profile; ");
+        try {
+            seen += Summarise(*record, {.avatars = 29}).ToString();
+        } catch (const Base::JsonError& error) {
+            seen += error.what();
+        }
+        return seen;
+    };
+    const std::string profile = R"("ProfileNamespace": {"UserId": "u", "Server": 2, "Name": "N\u00e9\"d")";
+    const std::string cases[] = {
+        full,
+        "{" + profile + R"(, "AvatarId": "avatar3"}, "LevelNamespace": {"Level": 2.5, "Level": 4}})",
+        "{" + profile + R"(}, "ProfileNamespace": {"UserId": "v", "Server": 3}})",
+        "{" + profile + R"(, "Other": {"Name": 5, "x": ["\"", {}]}, "FrameId": [1]}})",
+        R"({"Profile\u004eamespace": {"UserId": "u", "Server": 1, "Level\/Name": {}}, "ProfileNamespace/Name": 5})",
+        R"({"ProfileNamespace": [{"UserId": "u", "Server": 1}], "LevelNamespace": 7, "DuelsNamespace": null})",
+        "{" + profile + R"(}, "DuelsNamespace": {"Progression": [{"Progress": -1}], "DodgeChance": "1e2"}})",
+        "{" + profile + R"(}, "CollectionNamespace": {"ActiveEggs": [{"state": {"id": 4, "big": [{"a": 1}]}},
+            {"state": {"id": 5, "stars": 12}, "state": {"id": 6, "stars": 13}}]}})",
+        "{" + profile + R"(, "AvatarFrameType": 3}, "LevelNamespace": {"Level": 1e2}, "x": 1e400})",
+        R"([{"ProfileNamespace": {"UserId": "u", "Server": 1}}])",
+        R"("ProfileNamespace")",
+        "",
+        " ",
+        full + " {}",
+        full.substr(0, full.size() - 1),
+        "{" + profile + R"(}, "y": ")" + "\xff" + R"("})",
+        "{" + profile + R"(}, "y": )" + std::string(Json::MaxDepth, '[') + std::string(Json::MaxDepth, ']') + "}",
+        "{" + profile + R"(}, "y": )" + std::string(Json::MaxDepth + 1, '[') + std::string(Json::MaxDepth + 1, ']') +
+            "}",
+    };
+    for (const std::string& text : cases) {
+        SCOPED_TRACE(text.substr(0, 200));
+        EXPECT_EQ(outcome(SkimRecord(text)), outcome(Json::TryParse(text)));
+    }
+    // It is the profile and the summary, not the rest of the record.
+    const Json skimmed = *SkimRecord(full);
+    EXPECT_LE(skimmed.AsObject().size(), 4u);
+    EXPECT_FALSE(skimmed.Contains("EnergyNamespace"));
+    EXPECT_EQ(skimmed.At("ProfileNamespace").At("UserId"), ann.id);
 }
 
 // Stored before summaries were checked, such a record is kept, and the player is told why the name must wait.
