@@ -191,11 +191,6 @@ class SkimmedTree : public Base::JsonHandler {
 public:
     Json TakeRoot() { return std::move(_root); }
 
-    bool on_document_begin(Error&) { return true; }
-    bool on_document_end(Error&) { return true; }
-    bool on_comment_part(Text, Error&) { return true; }
-    bool on_comment(Text, Error&) { return true; }
-
     bool on_null(Error&)
     {
         return Scalar([] { return Json(); });
