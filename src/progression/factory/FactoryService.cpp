@@ -99,7 +99,8 @@ void FactoryService::SetRedMark(int id, bool isOn)
 
 void FactoryService::Update()
 {
-    if (Player())
+    // What the tick sets is only ever seen on the screen, so it waits while the screen is not shown.
+    if (Player() && _view->IsActiveInHierarchy())
         Tick(_worldTimeService->GetServerTimestamp());
 }
 
