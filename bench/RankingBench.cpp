@@ -18,7 +18,7 @@ struct OpenRanking {
     {
         game.Start();
         script.Run("include common/home.inc\nset /LevelNamespace/Level 18\ninclude common/seen-features.inc\nrestart\n"
-                   "include common/return.inc\ntap featureIconsMenuButton\ntap LeaderboardBadge\n"
+                   "include common/return.inc\ntap LeaderboardBadge\n"
                    "until LeaderboardView/currentPlayerTile\nwait 1.5",
             "bench", Platform::DefaultAssetsFolder() + "/../play");
         list = dynamic_cast<kit::ReelScrollView*>(game.GetRuntime().Root().Find("leaderboard"));
