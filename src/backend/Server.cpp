@@ -38,7 +38,7 @@ const Routes& AllRoutes()
 Response HandleGameRequest(Call& call)
 {
     const std::string key = ReadInput("The request", [&] {
-        Base::Json envelope = Base::Json::Parse(call.request.body);
+        Base::Json envelope = Base::Json::ParseWithLongStrings(call.request.body);
         call.payload = std::move(envelope.At("value").AsObject());
         return envelope.At("key").AsString();
     });

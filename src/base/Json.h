@@ -131,6 +131,8 @@ public:
     // Throws JsonSyntaxError, also for invalid UTF-8 and for nesting deeper than MaxDepth.
     static Json Parse(std::string_view text);
     static std::optional<Json> TryParse(std::string_view text);
+    // The same, quicker for a text that quotes whole documents in its strings, as a request may carry a record.
+    static Json ParseWithLongStrings(std::string_view text);
 
     // The caller vouches that `digits` is a JSON number.
     static Json FromNumberText(std::string digits);

@@ -8,14 +8,30 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace Base {
 namespace {
 
+// A string of the text, numbered among all its strings and member names from 0, whose escapes are already undone.
+struct Unescaped {
+    std::size_t number = 0;
+    std::string text;
+};
+
 // Turns the parser's events into a tree. Finished values wait on a stack until their container closes.
 class TreeBuilder : public JsonHandler {
 public:
+    TreeBuilder() = default;
+    // The parser meets each of these strings as an empty one, in its place.
+    explicit TreeBuilder(std::vector<Unescaped>& unescaped) : _unescaped(&unescaped) {}
+
     // The value that was finished last, which is the whole document once it ends.
     Json TakeRoot()
     {
@@ -34,12 +50,12 @@ public:
     bool on_double(double, Text last, Error&) { return Push(Json::FromNumberText(TakeJoined(last))); }
 
     bool on_string_part(Text part, std::size_t, Error&) { return Keep(part); }
-    bool on_string(Text last, std::size_t, Error&) { return Push(TakeJoined(last)); }
+    bool on_string(Text last, std::size_t, Error&) { return Push(TakeString(last)); }
 
     bool on_key_part(Text part, std::size_t, Error&) { return Keep(part); }
     bool on_key(Text last, std::size_t, Error&)
     {
-        _keys.push_back(TakeJoined(last));
+        _keys.push_back(TakeString(last));
         return true;
     }
 
@@ -70,8 +86,19 @@ private:
         return true;
     }
 
+    std::string TakeString(Text last)
+    {
+        const std::size_t number = _strings++;
+        if (_unescaped && _nextUnescaped < _unescaped->size() && (*_unescaped)[_nextUnescaped].number == number)
+            return std::move((*_unescaped)[_nextUnescaped++].text);
+        return TakeJoined(last);
+    }
+
     std::vector<Json> _values;
     std::vector<std::string> _keys;
+    std::vector<Unescaped>* _unescaped = nullptr;
+    std::size_t _nextUnescaped = 0;
+    std::size_t _strings = 0;
 };
 
 // Member names are short, and this compares them quicker than a call to memcmp does.
@@ -384,7 +411,236 @@ private:
         fmt::format("Line {}, Position {}: {}", std::ranges::count(read, '\n') + 1, read.size() - lineStart, problem));
 }
 
+// The parser undoes the escapes of a string a byte at a time. A text that quotes a whole document in a string, as a
+// save quotes its record, has an escape every few bytes, so such strings are undone before the parser sees them.
+constexpr std::size_t LongString = 1024;
+
+// The length of the well-formed UTF-8 sequence that starts at `at`, or 0.
+std::size_t SequenceLength(const unsigned char* at, const unsigned char* end)
+{
+    const unsigned char lead = at[0];
+    std::size_t length = 0;
+    unsigned char least = 0x80;
+    unsigned char most = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        least = lead == 0xE0 ? 0xA0 : least; // Overlong.
+        most = lead == 0xED ? 0x9F : most; // Surrogates.
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        least = lead == 0xF0 ? 0x90 : least; // Overlong.
+        most = lead == 0xF4 ? 0x8F : most; // Past U+10FFFF.
+    } else {
+        return 0;
+    }
+    if (std::size_t(end - at) < length || at[1] < least || at[1] > most)
+        return 0;
+    for (std::size_t next = 2; next < length; ++next)
+        if ((at[next] & 0xC0) != 0x80)
+            return 0;
+    return length;
+}
+
+int HexUnit(const char* digits)
+{
+    int unit = 0;
+    for (int place = 0; place < 4; ++place) {
+        const char digit = digits[place];
+        const int value = digit >= '0' && digit <= '9' ? digit - '0'
+            : digit >= 'a' && digit <= 'f'             ? digit - 'a' + 10
+            : digit >= 'A' && digit <= 'F'             ? digit - 'A' + 10
+                                                       : -1;
+        if (value < 0)
+            return -1;
+        unit = unit * 16 + value;
+    }
+    return unit;
+}
+
+char* AppendUtf8(char32_t point, char* out)
+{
+    const auto put = [&](unsigned value) { *out++ = char(value); };
+    if (point < 0x80) {
+        put(point);
+    } else if (point < 0x800) {
+        put(0xC0 | point >> 6);
+        put(0x80 | (point & 0x3F));
+    } else if (point < 0x10000) {
+        put(0xE0 | point >> 12);
+        put(0x80 | (point >> 6 & 0x3F));
+        put(0x80 | (point & 0x3F));
+    } else {
+        put(0xF0 | point >> 18);
+        put(0x80 | (point >> 12 & 0x3F));
+        put(0x80 | (point >> 6 & 0x3F));
+        put(0x80 | (point & 0x3F));
+    }
+    return out;
+}
+
+struct Undone {
+    const char* closingQuote;
+    char* written;
+};
+
+// Undoes the escapes of the string whose content starts at `at`, into `out`, which may take as many bytes as are left
+// in the text: no escape is shorter than what it stands for. None for all that the parser had better judge itself: a
+// string that does not end, a control character, malformed UTF-8, an unknown escape, a lone surrogate.
+std::optional<Undone> Undo(const char* at, const char* end, char* out)
+{
+    while (true) {
+#if defined(__SSE2__)
+        // Sixteen bytes at a time, up to a quote, a backslash, a control character or a byte from 0x80, which are the
+        // bytes below a space as signed ones. The escapes of a quoted document, a backslash before a quote, a
+        // backslash or a slash, stand for the byte after them, and are undone here, all those of a block in turn;
+        // the rest are left to the loop below. The text is read up to 32 bytes ahead.
+        while (end - at >= 32) {
+            const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+            const __m128i special = _mm_or_si128(
+                _mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8('"')), _mm_cmpeq_epi8(block, _mm_set1_epi8('\\'))),
+                _mm_cmplt_epi8(block, _mm_set1_epi8(' ')));
+            auto specials = unsigned(_mm_movemask_epi8(special));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out), block);
+            if (specials == 0) {
+                at += 16;
+                out += 16;
+                continue;
+            }
+            int done = 0;
+            bool left = false;
+            for (; specials != 0; specials &= specials - 1) {
+                const int next = std::countr_zero(specials);
+                if (next < done)
+                    continue; // The byte after a backslash.
+                const char after = at[next + 1];
+                if (at[next] != '\\' || (after != '"' && after != '\\' && after != '/')) {
+                    left = true;
+                    _mm_storeu_si128(reinterpret_cast<__m128i*>(out),
+                        _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + done)));
+                    out += next - done;
+                    at += next;
+                    break;
+                }
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(out),
+                    _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + done)));
+                out += next - done;
+                *out++ = after;
+                done = next + 2;
+            }
+            if (left)
+                break;
+            // The last escape may end past the block.
+            if (done < 16) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(out),
+                    _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + done)));
+                out += 16 - done;
+            }
+            at += std::max(done, 16);
+        }
+#endif
+        if (at == end)
+            return std::nullopt;
+        const auto byte = static_cast<unsigned char>(*at);
+        if (byte == '"')
+            return Undone{at, out};
+        if (byte < ' ')
+            return std::nullopt;
+        if (byte >= 0x80) {
+            const std::size_t length =
+                SequenceLength(reinterpret_cast<const unsigned char*>(at), reinterpret_cast<const unsigned char*>(end));
+            if (length == 0)
+                return std::nullopt;
+            out = std::copy_n(at, length, out);
+            at += length;
+            continue;
+        }
+        if (byte != '\\') {
+            *out++ = *at++;
+            continue;
+        }
+        if (end - at < 2)
+            return std::nullopt;
+        const char escaped = at[1];
+        at += 2;
+        switch (escaped) {
+        case '"': *out++ = '"'; continue;
+        case '\\': *out++ = '\\'; continue;
+        case '/': *out++ = '/'; continue;
+        case 'b': *out++ = '\b'; continue;
+        case 'f': *out++ = '\f'; continue;
+        case 'n': *out++ = '\n'; continue;
+        case 'r': *out++ = '\r'; continue;
+        case 't': *out++ = '\t'; continue;
+        case 'u': break;
+        default: return std::nullopt;
+        }
+        const int unit = end - at >= 4 ? HexUnit(at) : -1;
+        at += 4;
+        if (unit < 0 || (unit >= 0xDC00 && unit <= 0xDFFF))
+            return std::nullopt;
+        if (unit < 0xD800 || unit > 0xDBFF) {
+            out = AppendUtf8(char32_t(unit), out);
+            continue;
+        }
+        const int low = end - at >= 6 && at[0] == '\\' && at[1] == 'u' ? HexUnit(at + 2) : -1;
+        if (low < 0xDC00 || low > 0xDFFF)
+            return std::nullopt;
+        at += 6;
+        out = AppendUtf8(char32_t(0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00)), out);
+    }
+}
+
+// The tree of a text with long strings, as Json::Parse makes it, or none for a text that it had better parse, or that
+// is not JSON. Each long string is undone into the tree, and the parser reads the rest of the text with those strings
+// left empty. In JSON a quote outside a string begins one, so the strings are found before the parsing; where that
+// finds other strings than the parser would, the text is not JSON, and so fails without them as it would with them.
+std::optional<Json> ParseLongStringsFirst(std::string_view text)
+{
+    const char* const end = text.data() + text.size();
+    std::vector<Unescaped> unescaped;
+    std::string shortened;
+    const char* copied = text.data();
+    std::string scratch(text.size(), '\0');
+    std::size_t number = 0;
+    for (const char* at = text.data(); at < end; ++number) {
+        const char* const quote = static_cast<const char*>(std::memchr(at, '"', std::size_t(end - at)));
+        if (!quote)
+            break;
+        const std::optional<Undone> string = Undo(quote + 1, end, scratch.data());
+        if (!string)
+            return std::nullopt;
+        at = string->closingQuote + 1;
+        if (std::size_t(string->closingQuote - quote - 1) < LongString)
+            continue;
+        shortened.append(copied, quote + 1);
+        copied = string->closingQuote;
+        scratch.resize(std::size_t(string->written - scratch.data()));
+        unescaped.push_back({number, std::exchange(scratch, std::string(std::size_t(end - at), '\0'))});
+    }
+    if (unescaped.empty())
+        return std::nullopt;
+    shortened.append(copied, end);
+
+    boost::json::parse_options options;
+    options.max_depth = Json::MaxDepth;
+    boost::json::basic_parser<TreeBuilder> parser(options, unescaped);
+    TreeBuilder::Error error;
+    const std::size_t read = parser.write_some(false, shortened.data(), shortened.size(), error);
+    if (error || read < shortened.size())
+        return std::nullopt;
+    return parser.handler().TakeRoot();
+}
+
 } // namespace
+
+Json Json::ParseWithLongStrings(std::string_view text)
+{
+    if (std::optional<Json> json = ParseLongStringsFirst(text))
+        return *std::move(json);
+    return Parse(text);
+}
 
 Json Json::Parse(std::string_view text)
 {

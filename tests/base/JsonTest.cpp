@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <random>
 
 namespace Base {
 namespace {
@@ -24,6 +26,62 @@ TEST(Json, MalformedTextIsAnErrorThatSaysWhere)
         std::vector<std::string>{"", " ", "{", "[1,]", "{} x", "NaN", "01", "\"\xFF\"", std::string(100'000, '[')})
         EXPECT_FALSE(Json::TryParse(text)) << text.substr(0, 10);
     EXPECT_THAT([] { Json::Parse("{\n  \"a\": ?}"); }, ThrowsMessage<JsonError>(StartsWith("Line 2, Position 7: ")));
+}
+
+// Either the same tree or the same error.
+std::string ParsedOrError(const std::function<Json(std::string_view)>& parse, std::string_view text)
+{
+    try {
+        return parse(text).ToString();
+    } catch (const JsonError& error) {
+        return std::string("error: ") + error.what();
+    }
+}
+
+TEST(Json, LongStringsReadAsTheParserReadsThem)
+{
+    // Each inside a string long enough to be undone before the parsing, at every place within sixteen bytes.
+    const std::vector<std::string> contents = {R"(\"\\\/\b\f\n\r\t)", R"(\u0041\u00e9\u20AC\ud83d\ude00\u0000)",
+        "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80\xF4\x8F\xBF\xBF", "\x01", "\x7F", "\xC0\x80", "\xC2", "\xE0\x9F\xBF",
+        "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xF5\x80\x80\x80", "\xE2\x82", "\xFF", R"(\ud800)", R"(\udc00)",
+        R"(\ud800\u0041)", R"(\ud800x)", R"(\x)", R"(\u12g4)", R"(\u12)", R"(\)"};
+    const std::string quoted = R"(\"id\":17,)";
+    std::vector<std::string> texts;
+    for (const std::string& content : contents) {
+        for (std::size_t shift = 0; shift < 16; ++shift) {
+            const std::string before(1'030 + shift, 'a');
+            std::string body = before + content + quoted;
+            texts.push_back(R"({"key":"k","value":{"Long":")" + body + R"(","Short":"a\"b"}})");
+            texts.push_back("[\"" + body);
+        }
+    }
+    const std::string longText(2'000, 'z');
+    const std::string longQuoted = [&] {
+        std::string text;
+        for (int i = 0; i < 200; ++i)
+            text += quoted;
+        return text;
+    }();
+    for (const std::string& text :
+        {"[\"" + longQuoted + "\",]", "{\"" + longQuoted + "\":1} x", R"({"a":1"b":")" + longQuoted + "\"}",
+            "{\"" + longText + "\":\"" + longQuoted + "\",\"b\":[\"" + longText + "\",\"\\\"\"]}",
+            "\"" + longQuoted + "\"", "\"" + longQuoted + "\n\"", "  \"" + longQuoted + "\"  "})
+        texts.push_back(text);
+
+    // And mixed at random, in a fixed sequence.
+    const std::vector<std::string> pieces = {"a", "bcdefgh", R"(\")", R"(\\)", R"(\/)", R"(\n)", R"(\u00e9)",
+        "\xC3\xA9", R"(\ud83d\ude00)", "\x01", "\"", R"(\q)"};
+    std::minstd_rand random(7);
+    for (int count = 0; count < 200; ++count) {
+        std::string text = "[\"";
+        while (text.size() < 1'100)
+            text += pieces[random() % (pieces.size() - (count % 2 == 0 ? 3 : 0))];
+        texts.push_back(text + "\",1]");
+    }
+
+    for (const std::string& text : texts)
+        EXPECT_EQ(ParsedOrError(Json::ParseWithLongStrings, text), ParsedOrError(Json::Parse, text))
+            << text.substr(0, 40) << " ... " << text.substr(text.size() - std::min<std::size_t>(text.size(), 60));
 }
 
 TEST(Json, ARepeatedKeyKeepsItsFirstPlaceAndItsLastValue)
