@@ -99,18 +99,18 @@ public:
     ssize_t read(char* bytes, std::size_t size) override
     {
         if (_next == _end) {
-            if (!Wait(POLLIN, _deadline))
-                return -1;
-            const ssize_t received = recv(_socket, _buffer, sizeof _buffer, 0);
+            // A read as large as the buffer, as of a body, takes the bytes straight from the socket.
+            const bool direct = size >= sizeof _buffer;
+            const ssize_t received = Receive(direct ? bytes : _buffer, direct ? size : sizeof _buffer);
             if (received <= 0)
+                return received;
+            Started();
+            if (direct)
                 return received;
             _next = 0;
             _end = std::size_t(received);
         }
-        if (!_started) {
-            _started = true;
-            _deadline = Clock::now() + RequestTime;
-        }
+        Started();
         const std::size_t taken = std::min(size, _end - _next);
         std::copy_n(_buffer + _next, taken, bytes);
         _next += taken;
@@ -129,6 +129,25 @@ public:
     socket_t socket() const override { return _socket; }
 
 private:
+    // Waits only when nothing has come yet, since the bytes of a request mostly come faster than they are read.
+    ssize_t Receive(char* bytes, std::size_t size)
+    {
+        if (Clock::now() >= _deadline)
+            return -1;
+        const ssize_t received = recv(_socket, bytes, size, MSG_DONTWAIT);
+        if (received >= 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR))
+            return received;
+        return Wait(POLLIN, _deadline) ? recv(_socket, bytes, size, 0) : -1;
+    }
+
+    void Started()
+    {
+        if (!_started) {
+            _started = true;
+            _deadline = Clock::now() + RequestTime;
+        }
+    }
+
     bool Wait(short event, Clock::time_point until) const
     {
         pollfd ready{.fd = _socket, .events = event, .revents = 0};
@@ -175,6 +194,7 @@ private:
 // large. The library's own limit misses chunked and compressed bodies.
 bool ReadBody(const httplib::Request& request, const httplib::ContentReader& reader, std::string& body)
 {
+    body.reserve(std::min<std::uint64_t>(request.get_header_value<std::uint64_t>("Content-Length"), MaxBodySize + 1));
     const auto keep = [&](const char* bytes, std::size_t size) {
         body.append(bytes, std::min(size, MaxBodySize + 1 - body.size()));
         return true;
