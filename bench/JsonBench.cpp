@@ -123,4 +123,18 @@ void ReadRecord(benchmark::State& state)
 }
 BENCHMARK(ReadRecord)->Unit(benchmark::kMillisecond);
 
+// A save's request, which quotes the record in a string, read as the backend reads it beside the parser undoing the
+// record's escapes itself. No budget: it shows where a save's time goes.
+void ReadQuotedRecord(benchmark::State& state)
+{
+    const Base::Json request = Base::JsonObject{{"key", "SavePlayerData"},
+        {"value", Base::JsonObject{{"PlayerData", Base::WriteJson(LargeSave())}, {"DeviceIdentifier", "device"}}}};
+    const std::string text = request.ToString();
+    const double times = AgainstFloor(
+        state, [&] { return Base::Json::Parse(text); }, [&] { return Base::Json::ParseWithLongStrings(text); });
+    state.counters["times"] = times;
+    state.counters["bytes"] = double(text.size());
+}
+BENCHMARK(ReadQuotedRecord)->Unit(benchmark::kMillisecond);
+
 } // namespace
