@@ -7,6 +7,8 @@
 #include <httplib.h>
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <filesystem>
 #include <functional>
@@ -55,9 +57,14 @@ private:
     Bench::PassTimes::Clock::time_point _start;
 };
 
+// The disk that other programs share speeds up and slows down from one second to the next, so the two writers take
+// turns: each pair is the floor and then the backend, and the figure is the middle one of the pairs' ratios.
+constexpr int Pairs = 3;
+
 // What SQLite alone does with the same records on this disk, in the same run: one save a transaction, each client
-// on a connection of its own, with the settings of the server's database.
-double bareSavesPerSecond = 0;
+// on a connection of its own, with the settings of the server's database. By pair.
+std::array<double, Pairs> bareSavesPerSecond{};
+std::array<double, Pairs> ratios{};
 
 void Check(sqlite3* connection, int result)
 {
@@ -117,7 +124,7 @@ void BareSqliteSaves(benchmark::State& state)
         Check(connection, sqlite3_exec(connection, "COMMIT", nullptr, nullptr, nullptr));
     }
     state.SetItemsProcessed(state.iterations());
-    tally.Add(state, [](double savesPerSecond) { bareSavesPerSecond = savesPerSecond; });
+    tally.Add(state, [&](double savesPerSecond) { bareSavesPerSecond.at(state.range(0)) = savesPerSecond; });
 }
 
 // Over HTTP, each on disk before it is answered.
@@ -151,12 +158,34 @@ void DurableSaves(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations());
     tally.Add(state, [&](double savesPerSecond) {
+        const double bare = bareSavesPerSecond.at(state.range(0));
+        ratios.at(state.range(0)) = bare > 0 ? savesPerSecond / bare : 0;
+        // The pairs not yet run count for nothing, so that a run of only some of them still gives a figure.
+        std::vector<double> run;
+        std::ranges::copy_if(ratios, std::back_inserter(run), [](double ratio) { return ratio > 0; });
+        std::ranges::sort(run);
+        const double middle = run.empty() ? 0 : run[run.size() / 2];
         Bench::AtLeast(state, "durable saves of 100 KB from 8 clients, against SQLite alone saving one a transaction",
-            bareSavesPerSecond > 0 ? savesPerSecond / bareSavesPerSecond : 0, 1.5, "times");
+            middle, 1.5, "times");
     });
 }
 
-BENCHMARK(BareSqliteSaves)->Threads(8)->UseRealTime()->MinTime(2)->Unit(benchmark::kMillisecond);
-BENCHMARK(DurableSaves)->Threads(8)->UseRealTime()->MinTime(2)->Unit(benchmark::kMillisecond);
+void Register(const char* name, void (*function)(benchmark::State&), int pair)
+{
+    benchmark::RegisterBenchmark(name, function)
+        ->Arg(pair)
+        ->Threads(8)
+        ->UseRealTime()
+        ->MinTime(2)
+        ->Unit(benchmark::kMillisecond);
+}
+
+const bool registered = [] {
+    for (int pair = 0; pair < Pairs; ++pair) {
+        Register("BareSqliteSaves", BareSqliteSaves, pair);
+        Register("DurableSaves", DurableSaves, pair);
+    }
+    return true;
+}();
 
 } // namespace
