@@ -616,8 +616,8 @@ std::optional<Json> ParseLongStringsFirst(std::string_view text)
             continue;
         shortened.append(copied, quote + 1);
         copied = string->closingQuote;
-        scratch.resize(std::size_t(string->written - scratch.data()));
-        unescaped.push_back({number, std::exchange(scratch, std::string(std::size_t(end - at), '\0'))});
+        // Copied out at its own length, so that a text of many long strings takes memory and time in proportion.
+        unescaped.push_back({number, std::string(scratch.data(), string->written)});
     }
     if (unescaped.empty())
         return std::nullopt;
