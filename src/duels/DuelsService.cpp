@@ -38,7 +38,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <regex>
 
 // Entering a duel in any of the four modes, the home screen's stage tab, and the start of the fight.
 namespace Duels {
@@ -51,9 +50,18 @@ constexpr int MostStars = 12;
 // A fade takes half a second, after one that is still up has gone.
 constexpr double SecondsToCoverTheEntry = 10;
 
+// "FireBall2Strike" reads "Fire Ball2 Strike": a space before each capital that follows a small letter or a digit.
 std::string SpacedName(std::string_view name)
 {
-    return std::regex_replace(std::string(name), std::regex("([a-z0-9])([A-Z])"), "$1 $2");
+    std::string spaced;
+    for (std::size_t index = 0; index < name.size(); ++index) {
+        const char letter = name[index];
+        const char before = index > 0 ? name[index - 1] : ' ';
+        if (letter >= 'A' && letter <= 'Z' && ((before >= 'a' && before <= 'z') || (before >= '0' && before <= '9')))
+            spaced += ' ';
+        spaced += letter;
+    }
+    return spaced;
 }
 
 // Ends the guide's tutorial, when that one is on the screen.

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <regex>
 #include <sstream>
 
 namespace SoundBaker {
@@ -12,14 +11,16 @@ namespace {
 
 constexpr double SoftStrength = 0.5;
 
+// A letter from A to G, a sharp (#) or a flat (b) or neither, and the octave's digit: "C4", "F#3", "Bb2".
 double Frequency(const std::string& pitch)
 {
-    static const std::regex form("([A-G])([#b]?)([0-9])");
-    std::smatch match;
-    if (!std::regex_match(pitch, match, form))
+    const bool inflected = pitch.size() == 3;
+    const char sign = inflected ? pitch[1] : ' ';
+    if ((pitch.size() != 2 && !inflected) || pitch[0] < 'A' || pitch[0] > 'G' ||
+        (inflected && sign != '#' && sign != 'b') || pitch.back() < '0' || pitch.back() > '9')
         throw std::runtime_error(fmt::format("\"{}\" is not a note", pitch));
-    const int letter = int(std::string_view("C D EF G A B").find(match.str(1)));
-    const int semitone = 12 * std::stoi(match[3]) + letter + (match[2] == "#") - (match[2] == "b");
+    const int letter = int(std::string_view("C D EF G A B").find(pitch[0]));
+    const int semitone = 12 * (pitch.back() - '0') + letter + (sign == '#') - (sign == 'b');
     constexpr int ConcertA = 12 * 4 + 9;
     return 440 * std::exp2((semitone - ConcertA) / 12.0);
 }
