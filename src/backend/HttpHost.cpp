@@ -9,6 +9,8 @@
 #include <poll.h>
 #include <sys/socket.h>
 
+#include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -308,6 +310,25 @@ private:
     std::set<socket_t> _connections;
     bool _hungUp = false;
 };
+
+ListenAddress ListenAddress::Parse(std::string_view text)
+{
+    const std::size_t colon = text.rfind(':');
+    std::string_view host = text.substr(0, colon == std::string_view::npos ? 0 : colon);
+    const std::string_view port = colon == std::string_view::npos ? "" : text.substr(colon + 1);
+    if (host.starts_with('['))
+        host.remove_prefix(1);
+    if (host.ends_with(']'))
+        host.remove_suffix(1);
+    const bool digits =
+        !port.empty() && port.size() <= 5 && std::ranges::all_of(port, [](char c) { return c >= '0' && c <= '9'; });
+    int number = 0;
+    if (digits)
+        std::from_chars(port.data(), port.data() + port.size(), number);
+    if (host.empty() || host.find_first_of("[]") != std::string_view::npos || !digits || number > 65535)
+        throw std::runtime_error(fmt::format("--listen takes HOST:PORT, not \"{}\".", text));
+    return {std::string(host), number};
+}
 
 HttpHost::HttpHost(Server& server, const std::string& host, int port) : _listener(std::make_unique<Listener>(server))
 {

@@ -2,10 +2,20 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace Backend {
 
 class Server;
+
+// Where --listen asks the host to listen: "HOST:PORT", the host in square brackets or not, so that "[::1]:8642" and
+// "0.0.0.0:0" both read. Throws std::runtime_error on anything else, a port above 65535 included.
+struct ListenAddress {
+    std::string host;
+    int port = 0;
+
+    static ListenAddress Parse(std::string_view text);
+};
 
 // Serves a Server over HTTP, on threads of its own, for as long as it lives.
 class HttpHost {

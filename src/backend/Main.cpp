@@ -6,24 +6,10 @@
 
 #include <csignal>
 #include <filesystem>
-#include <regex>
 
 namespace {
 
-struct Address {
-    std::string host;
-    int port = 0;
-};
-
-Address ParseAddress(const std::string& text)
-{
-    std::smatch match;
-    if (!std::regex_match(text, match, std::regex(R"(\[?([^\[\]]+)\]?:(\d{1,5}))")) || std::stoi(match[2]) > 65535)
-        throw std::runtime_error(fmt::format("--listen takes HOST:PORT, not \"{}\".", text));
-    return {match[1], std::stoi(match[2])};
-}
-
-void ServeUntilStopped(const Backend::ServerOptions& options, const Address& address)
+void ServeUntilStopped(const Backend::ServerOptions& options, const Backend::ListenAddress& address)
 {
     // Blocked before any thread starts, so that every thread inherits the mask and the wait below gets the signal.
     sigset_t signals;
@@ -57,7 +43,7 @@ try {
     if (const std::optional<int> status = line.Parse(argc, argv))
         return *status;
 
-    ServeUntilStopped(options, ParseAddress(listen));
+    ServeUntilStopped(options, Backend::ListenAddress::Parse(listen));
     return 0;
 } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());

@@ -231,5 +231,23 @@ TEST_F(HttpHostTest, EveryAnsweredSaveOfManyClientsOutlivesAKill)
         EXPECT_GE(Load(accounts[client]).At("LevelNamespace").At("Level").AsInt(), least[client]) << client;
 }
 
+TEST(ListenAddress, ReadsAHostAndAPortAndRefusesTheRest)
+{
+    const struct {
+        const char* text;
+        const char* host;
+        int port;
+    } good[] = {{"127.0.0.1:8642", "127.0.0.1", 8642}, {"0.0.0.0:0", "0.0.0.0", 0}, {"[::1]:65535", "::1", 65535},
+        {"::1:80", "::1", 80}, {"localhost:00080", "localhost", 80}};
+    for (const auto& [text, host, port] : good) {
+        const ListenAddress address = ListenAddress::Parse(text);
+        EXPECT_EQ(address.host, host) << text;
+        EXPECT_EQ(address.port, port) << text;
+    }
+    for (const char* text : {"", "8642", ":8642", "[]:8642", "host:", "host:65536", "host:123456", "host:-1", "host:+1",
+             "host:80x", "ho[st:80", "[[::1]]:80", "host 80"})
+        EXPECT_THROW(ListenAddress::Parse(text), std::runtime_error) << text;
+}
+
 } // namespace
 } // namespace Backend
