@@ -13,23 +13,27 @@ function(egg_library name)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
 endfunction()
 
-# Precompiles the standard headers, and any further system HEADERS, for a target; that halves its build time.
+# Precompiles the standard headers, any further system HEADERS and the project's headers OWN (paths from the top, found
+# by their includes in the folders INCLUDES) for a target; that halves its build time. A header of the project in it is
+# parsed once instead of in each file that includes it, and so are the templates that it instantiates.
 # CMake's own precompiled headers record the build folder, which would stop checkouts from sharing ccache's results.
 function(egg_precompile target)
   if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     return()
   endif()
-  cmake_parse_arguments(ARG "" "" "HEADERS;DEFINITIONS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "HEADERS;DEFINITIONS;OWN;INCLUDES" ${ARGN})
   list(TRANSFORM ARG_DEFINITIONS PREPEND -D)
+  list(TRANSFORM ARG_OWN PREPEND ${PROJECT_SOURCE_DIR}/)
+  list(TRANSFORM ARG_INCLUDES PREPEND -I${PROJECT_SOURCE_DIR}/)
   set(headers algorithm array cmath coroutine deque functional map memory optional set span stdexcept string variant
-    vector fmt/core.h ${ARG_HEADERS})
+    vector fmt/core.h ${ARG_HEADERS} ${ARG_OWN})
   list(TRANSFORM headers PREPEND --include=)
   string(TOUPPER ${CMAKE_BUILD_TYPE} config)
   separate_arguments(flags UNIX_COMMAND "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${config}}")
   get_directory_property(options COMPILE_OPTIONS)
   set(pch ${CMAKE_CURRENT_BINARY_DIR}/${target}.pch)
   add_custom_command(OUTPUT ${pch} DEPFILE ${pch}.d WORKING_DIRECTORY /usr COMMENT "Precompiling headers for ${target}"
-    COMMAND ${CMAKE_CXX_COMPILER} -std=c++20 ${flags} ${options} -DFMT_SHARED ${ARG_DEFINITIONS} ${headers}
+    COMMAND ${CMAKE_CXX_COMPILER} -std=c++20 ${flags} ${options} -DFMT_SHARED ${ARG_DEFINITIONS} ${ARG_INCLUDES} ${headers}
       -fpch-instantiate-templates -Xclang -fno-pch-timestamp
       -MD -MF ${pch}.d -x c++-header /usr/include/stdint.h -o ${pch})
   # A target of its own, so that the libraries that the target links can share the header without a cycle.
@@ -81,3 +85,4 @@ function(egg_benchmark name)
   add_dependencies(${name} assets)
   add_dependencies(benchmarks ${name})
 endfunction()
+
