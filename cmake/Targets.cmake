@@ -86,3 +86,12 @@ function(egg_benchmark name)
   add_dependencies(benchmarks ${name})
 endfunction()
 
+# Compiles a target's files in batches of SIZE, each batch as one file, so that the headers, templates and inline
+# functions that they share are compiled once a batch (docs/performance.md has the figures). The files of a batch share
+# one translation unit, so the names in their unnamed namespaces must differ. Unoptimised builds, which clang-tidy reads
+# file by file and which should rebuild fastest after a change, compile each file on its own.
+function(egg_unity target size)
+  if(NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${size})
+  endif()
+endfunction()

@@ -32,7 +32,7 @@ Eggs::CollectionNamespace* Collection(std::string_view method)
     return &playerService->Player->GetNamespace<Eggs::CollectionNamespace>();
 }
 
-DebugOption Text(std::string name, std::string category, std::optional<int> sortKey, std::string& value)
+DebugOption Field(std::string name, std::string category, std::optional<int> sortKey, std::string& value)
 {
     return {std::move(name), Kind::Text, std::move(category), sortKey, [&value] { return value; },
         [&value](const std::string& text) { value = text; }, {}};
@@ -117,7 +117,7 @@ void DebugOptions::ResetTutorials() const
 std::vector<DebugOption> DebugOptions::Options()
 {
     std::vector<DebugOption> options{
-        Text("EggName", "EggsCheats", 1000, EggName),
+        Field("EggName", "EggsCheats", 1000, EggName),
         Number("Shards", "EggsCheats", 1001, Shards),
         Action("AddShards", "EggsCheats", 1002, [this] { AddShards(); }),
         Action("UnlockAllEggs", "EggsCheats", 1003, [this] { UnlockAllEggs(); }),
@@ -129,7 +129,7 @@ std::vector<DebugOption> DebugOptions::Options()
         options.push_back(Number(fmt::format("EnemyId{}", index + 1), "DuelCheats", 1000 + index, EnemyIds.at(index)));
     options.push_back(Action("OverrideNextDuelEnemies", "DuelCheats", 1100, [this] { OverrideNextDuelEnemies(); }));
     options.push_back(Action("TriggerWin", "DuelCheats", 1101, [this] { TriggerWin(); }));
-    options.push_back(Text("ConfigurationNS", "NetworkCheats", 1000, ConfigurationNS));
+    options.push_back(Field("ConfigurationNS", "NetworkCheats", 1000, ConfigurationNS));
     options.push_back(Action("ForceGetConfiguration", "NetworkCheats", {}, [this] { ForceGetConfiguration(); }));
     options.push_back(Action("WaitForConfiguration", "NetworkCheats", {}, [this] { WaitForConfiguration(); }));
     options.push_back(Action("ResetTutorials", "Tutorial", 1000, [this] { ResetTutorials(); }));

@@ -11,7 +11,7 @@
 namespace Pirate::Widgets {
 namespace {
 
-constexpr float PictureSize = 150;
+constexpr float AdventurePictureSize = 150;
 constexpr float ButtonWidth = 250;
 
 int RunningAdventures(const PirateNamespace& pirates)
@@ -25,8 +25,8 @@ void PirateAdventureTile::Build()
 {
     SetWidth(Extent::Fill());
     auto picture = Make<Box>(kit::Glossy(kit::Palettes::Secondary, kit::Radius::Field))
-                       .Size(PictureSize)
-                       .With(kit::Icon(PictureSize - 16).At(Anchor::Center).Bind(image));
+                       .Size(AdventurePictureSize)
+                       .With(kit::Icon(AdventurePictureSize - 16).At(Anchor::Center).Bind(image));
     auto timer = kit::Column(kit::ProgressBar(kit::BarColor::Progress, 30).Bind(timerSlider),
         kit::Note().Bind(timeLeftText).Wrap())
                      .Spacing(6)

@@ -10,7 +10,7 @@
 namespace Pirate::Widgets {
 namespace {
 
-constexpr float PictureSize = 150;
+constexpr float StorePictureSize = 150;
 
 // 0 for anything but a whole number that fits.
 std::int64_t ParseQuantity(std::string_view text)
@@ -26,8 +26,8 @@ void PirateStoreTile::Build()
 {
     SetWidth(Extent::Fill());
     auto picture = Make<Box>(kit::Glossy(kit::Palettes::Danger, kit::Radius::Field))
-                       .Size(PictureSize)
-                       .With(kit::Icon(PictureSize - 24).At(Anchor::Center).Bind(image));
+                       .Size(StorePictureSize)
+                       .With(kit::Icon(StorePictureSize - 24).At(Anchor::Center).Bind(image));
     auto figures = kit::Column(kit::InkHeading().FontSize(40).Bind(nameText),
         kit::Body().Rich().Wrap().Align(Anchor::Left).Bind(effectText), kit::Note().Bind(quantityText),
         kit::InkAmount(34).Bind(priceView))

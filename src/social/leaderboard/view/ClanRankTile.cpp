@@ -12,7 +12,7 @@
 namespace Leaderboard {
 namespace {
 
-constexpr float RankWidth = 96;
+constexpr float ClanRankWidth = 96;
 
 Clans::ClanService& Clans()
 {
@@ -35,7 +35,7 @@ void ClanRankTile::Build()
     auto figures = kit::Column(kit::InkNumber().FontSize(42).Bind(scoreText), kit::InkAmount(34).Bind(rewardView))
                        .Spacing(4)
                        .Align(Anchor::Right);
-    auto face = kit::Row(kit::InkNumber().FontSize(44).Width(RankWidth).Bind(rankText), kit::Icon(120).Bind(badge),
+    auto face = kit::Row(kit::InkNumber().FontSize(44).Width(ClanRankWidth).Bind(rankText), kit::Icon(120).Bind(badge),
         words, figures)
                     .Spacing(16)
                     .Padding({16, 8, 28, 8 + kit::Lip})

@@ -17,7 +17,7 @@ namespace Leaderboard {
 namespace {
 
 constexpr float AvatarSize = 136;
-constexpr float RankWidth = 112;
+constexpr float PlayerRankWidth = 112;
 constexpr const char* DefaultName = "Player";
 constexpr GameSprite DefaultAvatar = GameSprite::Avatar1;
 
@@ -36,7 +36,7 @@ void LeaderboardPlayerTile::Build()
     SetHeight(Height);
 
     auto rank = kit::Stack(kit::Icon(Medals[0], 104).Bind(rankMedal), kit::InkNumber().FontSize(48).Bind(rankText))
-                    .Width(RankWidth);
+                    .Width(PlayerRankWidth);
     auto clanRow =
         kit::Row(kit::Icon(40).Bind(clanIcon), kit::Note().OneLine().Align(Anchor::Left).FillWidth().Bind(clanNameText))
             .Spacing(8)
