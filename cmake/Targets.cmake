@@ -25,15 +25,16 @@ function(egg_precompile target)
   list(TRANSFORM ARG_DEFINITIONS PREPEND -D)
   list(TRANSFORM ARG_OWN PREPEND ${PROJECT_SOURCE_DIR}/)
   list(TRANSFORM ARG_INCLUDES PREPEND -I${PROJECT_SOURCE_DIR}/)
-  set(headers algorithm array cmath coroutine deque functional map memory optional set span stdexcept string variant
-    vector fmt/core.h ${ARG_HEADERS} ${ARG_OWN})
+  set(headers algorithm array atomic cmath condition_variable coroutine deque filesystem functional map memory mutex
+    optional set span stdexcept string thread variant vector fmt/core.h ${ARG_HEADERS} ${ARG_OWN})
   list(TRANSFORM headers PREPEND --include=)
   string(TOUPPER ${CMAKE_BUILD_TYPE} config)
   separate_arguments(flags UNIX_COMMAND "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${config}}")
   get_directory_property(options COMPILE_OPTIONS)
   set(pch ${CMAKE_CURRENT_BINARY_DIR}/${target}.pch)
   add_custom_command(OUTPUT ${pch} DEPFILE ${pch}.d WORKING_DIRECTORY /usr COMMENT "Precompiling headers for ${target}"
-    COMMAND ${CMAKE_CXX_COMPILER} -std=c++20 ${flags} ${options} -DFMT_SHARED ${ARG_DEFINITIONS} ${ARG_INCLUDES} ${headers}
+    COMMAND ${CMAKE_CXX_COMPILER} -std=c++20 ${flags} ${options} -DFMT_SHARED ${ARG_DEFINITIONS} ${ARG_INCLUDES}
+      ${headers}
       -fpch-instantiate-templates -Xclang -fno-pch-timestamp
       -MD -MF ${pch}.d -x c++-header /usr/include/stdint.h -o ${pch})
   # A target of its own, so that the libraries that the target links can share the header without a cycle.
