@@ -16,7 +16,8 @@ endfunction()
 # Precompiles the standard headers, any further system HEADERS and the project's headers OWN (paths from the top, found
 # by their includes in the folders INCLUDES) for a target; that halves its build time. A header of the project in it is
 # parsed once instead of in each file that includes it, and so are the templates that it instantiates.
-# CMake's own precompiled headers record the build folder, which would stop checkouts from sharing ccache's results.
+# CMake's own precompiled headers record the build folder. Ours record only the paths of the headers in them: one of
+# system headers alone is the same in every checkout, so that checkouts share ccache's results for what uses it.
 function(egg_precompile target)
   if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     return()
