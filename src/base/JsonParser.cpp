@@ -2,9 +2,11 @@
 
 #include "base/JsonHandler.h"
 #include "base/RecordTable.h"
+#include "base/Utf8.h"
 
 #include <boost/json/basic_parser_impl.hpp>
 #include <boost/json/src.hpp>
+
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -415,79 +417,15 @@ private:
 // save quotes its record, has an escape every few bytes, so such strings are undone before the parser sees them.
 constexpr std::size_t LongString = 1024;
 
-// The length of the well-formed UTF-8 sequence that starts at `at`, or 0.
-std::size_t SequenceLength(const unsigned char* at, const unsigned char* end)
-{
-    const unsigned char lead = at[0];
-    std::size_t length = 0;
-    unsigned char least = 0x80;
-    unsigned char most = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        least = lead == 0xE0 ? 0xA0 : least; // Overlong.
-        most = lead == 0xED ? 0x9F : most; // Surrogates.
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        least = lead == 0xF0 ? 0x90 : least; // Overlong.
-        most = lead == 0xF4 ? 0x8F : most; // Past U+10FFFF.
-    } else {
-        return 0;
-    }
-    if (std::size_t(end - at) < length || at[1] < least || at[1] > most)
-        return 0;
-    for (std::size_t next = 2; next < length; ++next)
-        if ((at[next] & 0xC0) != 0x80)
-            return 0;
-    return length;
-}
-
-int HexUnit(const char* digits)
-{
-    int unit = 0;
-    for (int place = 0; place < 4; ++place) {
-        const char digit = digits[place];
-        const int value = digit >= '0' && digit <= '9' ? digit - '0'
-            : digit >= 'a' && digit <= 'f'             ? digit - 'a' + 10
-            : digit >= 'A' && digit <= 'F'             ? digit - 'A' + 10
-                                                       : -1;
-        if (value < 0)
-            return -1;
-        unit = unit * 16 + value;
-    }
-    return unit;
-}
-
-char* AppendUtf8(char32_t point, char* out)
-{
-    const auto put = [&](unsigned value) { *out++ = char(value); };
-    if (point < 0x80) {
-        put(point);
-    } else if (point < 0x800) {
-        put(0xC0 | point >> 6);
-        put(0x80 | (point & 0x3F));
-    } else if (point < 0x10000) {
-        put(0xE0 | point >> 12);
-        put(0x80 | (point >> 6 & 0x3F));
-        put(0x80 | (point & 0x3F));
-    } else {
-        put(0xF0 | point >> 18);
-        put(0x80 | (point >> 12 & 0x3F));
-        put(0x80 | (point >> 6 & 0x3F));
-        put(0x80 | (point & 0x3F));
-    }
-    return out;
-}
-
 struct Undone {
     const char* closingQuote;
     char* written;
 };
 
 // Undoes the escapes of the string whose content starts at `at`, into `out`, which may take as many bytes as are left
-// in the text: no escape is shorter than what it stands for. None for all that the parser had better judge itself: a
-// string that does not end, a control character, malformed UTF-8, an unknown escape, a lone surrogate.
+// in the text: no escape is shorter than what it stands for. Only the escapes that quoting a document makes, a
+// backslash before a quote, a backslash or a slash, are undone here; none for all else, which the parser had better
+// judge itself: a string that does not end, a control character, malformed UTF-8, any other escape.
 std::optional<Undone> Undo(const char* at, const char* end, char* out)
 {
     while (true) {
@@ -548,9 +486,11 @@ std::optional<Undone> Undo(const char* at, const char* end, char* out)
         if (byte < ' ')
             return std::nullopt;
         if (byte >= 0x80) {
-            const std::size_t length =
-                SequenceLength(reinterpret_cast<const unsigned char*>(at), reinterpret_cast<const unsigned char*>(end));
-            if (length == 0)
+            // A malformed sequence is taken a byte at a time; a well-formed one, U+FFFD too, is longer.
+            std::string_view rest(at, std::size_t(end - at));
+            Utf8::Next(rest);
+            const auto length = std::size_t(end - at) - rest.size();
+            if (length == 1)
                 return std::nullopt;
             out = std::copy_n(at, length, out);
             at += length;
@@ -560,35 +500,11 @@ std::optional<Undone> Undo(const char* at, const char* end, char* out)
             *out++ = *at++;
             continue;
         }
-        if (end - at < 2)
+        const char escaped = end - at >= 2 ? at[1] : 0;
+        if (escaped != '"' && escaped != '\\' && escaped != '/')
             return std::nullopt;
-        const char escaped = at[1];
+        *out++ = escaped;
         at += 2;
-        switch (escaped) {
-        case '"': *out++ = '"'; continue;
-        case '\\': *out++ = '\\'; continue;
-        case '/': *out++ = '/'; continue;
-        case 'b': *out++ = '\b'; continue;
-        case 'f': *out++ = '\f'; continue;
-        case 'n': *out++ = '\n'; continue;
-        case 'r': *out++ = '\r'; continue;
-        case 't': *out++ = '\t'; continue;
-        case 'u': break;
-        default: return std::nullopt;
-        }
-        const int unit = end - at >= 4 ? HexUnit(at) : -1;
-        at += 4;
-        if (unit < 0 || (unit >= 0xDC00 && unit <= 0xDFFF))
-            return std::nullopt;
-        if (unit < 0xD800 || unit > 0xDBFF) {
-            out = AppendUtf8(char32_t(unit), out);
-            continue;
-        }
-        const int low = end - at >= 6 && at[0] == '\\' && at[1] == 'u' ? HexUnit(at + 2) : -1;
-        if (low < 0xDC00 || low > 0xDFFF)
-            return std::nullopt;
-        at += 6;
-        out = AppendUtf8(char32_t(0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00)), out);
     }
 }
 

@@ -44,7 +44,7 @@ TEST(Json, LongStringsReadAsTheParserReadsThem)
     const std::vector<std::string> contents = {R"(\"\\\/\b\f\n\r\t)", R"(\u0041\u00e9\u20AC\ud83d\ude00\u0000)",
         "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80\xF4\x8F\xBF\xBF", "\x01", "\x7F", "\xC0\x80", "\xC2", "\xE0\x9F\xBF",
         "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xF5\x80\x80\x80", "\xE2\x82", "\xFF", R"(\ud800)", R"(\udc00)",
-        R"(\ud800\u0041)", R"(\ud800x)", R"(\x)", R"(\u12g4)", R"(\u12)", R"(\)"};
+        R"(\ud800\u0041)", R"(\ud800x)", R"(\x)", R"(\u12g4)", R"(\u12)", R"(\)", R"(\n)", R"(\u0041)", "\xEF\xBF\xBD"};
     const std::string quoted = R"(\"id\":17,)";
     std::vector<std::string> texts;
     for (const std::string& content : contents) {
