@@ -6,10 +6,18 @@
 
 #include <stdexcept>
 
+#include <malloc.h>
+
 namespace Platform {
 namespace {
 
 using OwnedRenderer = std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)>;
+
+// Without a graphics card, Mesa's rasteriser keeps every triangle of a frame binned in memory until the frame is shown:
+// 10 MB in a busy frame of 100,000 vertices. Handed on this often they take a fraction of that, and its threads draw
+// them while the rest of the frame is made.
+constexpr std::size_t VerticesBetweenFlushes = 16384;
+constexpr int LeastMappedBlock = 256 << 10;
 
 SDL_BlendMode PremultipliedBlending()
 {
@@ -45,7 +53,11 @@ private:
 
 class CardSurface final : public WindowSurface, public Surface {
 public:
-    explicit CardSurface(OwnedRenderer renderer) : _renderer(std::move(renderer)) {}
+    explicit CardSurface(OwnedRenderer renderer)
+        : _renderer(std::move(renderer)),
+          _flush(SDL_GL_GetCurrentContext() ? reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush")) : nullptr)
+    {
+    }
 
     Surface& GetSurface() override { return *this; }
 
@@ -59,7 +71,11 @@ public:
         return area;
     }
 
-    void EndFrame() override { SDL_RenderPresent(_renderer.get()); }
+    void EndFrame() override
+    {
+        SDL_RenderPresent(_renderer.get());
+        _unflushed = 0;
+    }
     void SetVerticalSync(bool enabled) override { SDL_RenderSetVSync(_renderer.get(), enabled); }
 
     std::unique_ptr<Texture> CreateTexture(Bitmap bitmap) override
@@ -76,10 +92,18 @@ public:
         SDL_RenderGeometryRaw(_renderer.get(), texture ? static_cast<const CardTexture*>(texture)->Get() : nullptr,
             &first.position.x, stride, reinterpret_cast<const SDL_Color*>(&first.color), stride, &first.uv.x, stride,
             int(vertices.size()), nullptr, 0, 0);
+        _unflushed += vertices.size();
+        if (_flush && _unflushed >= VerticesBetweenFlushes) {
+            SDL_RenderFlush(_renderer.get());
+            _flush();
+            _unflushed = 0;
+        }
     }
 
 private:
     OwnedRenderer _renderer;
+    void (*_flush)(); // OpenGL's glFlush, when SDL draws with OpenGL.
+    std::size_t _unflushed = 0; // Vertices.
 };
 
 class ProcessorSurface final : public WindowSurface {
@@ -117,6 +141,10 @@ private:
 
 std::unique_ptr<WindowSurface> WindowSurface::Create(SDL_Window* window)
 {
+    // Textures and the rasteriser's buffers come and go by the hundred kilobytes. Left to itself, the allocator raises
+    // the size from which it maps a block of its own to that of the largest such block let go of, a 16 MB one at the
+    // start, and from then on keeps them all in its heap, which gives back little of the room that they leave.
+    mallopt(M_MMAP_THRESHOLD, LeastMappedBlock);
     // SDL's own software renderer is of no use here: it can neither filter triangles nor blend them premultiplied.
     OwnedRenderer renderer(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED), SDL_DestroyRenderer);
     if (renderer && SDL_SetRenderDrawBlendMode(renderer.get(), PremultipliedBlending()) == 0)
