@@ -22,6 +22,9 @@ constexpr std::size_t ReadBudgetPerFrame = 2 * Megabyte;
 constexpr std::uint64_t TextureRest = 120;
 constexpr std::uint64_t DecodedRest = 30;
 constexpr std::uint64_t SweepEvery = 16;
+// A size that is not at hand is made once it has been asked for this many frames in a row; until then a picture drawn
+// at another size one level off just before is drawn from that, at 0.95 to 2.7 texels a pixel.
+constexpr std::uint64_t SizeSettles = 16;
 
 constexpr float LowestLevel = -8;
 constexpr float HighestLevel = 8;
@@ -42,6 +45,7 @@ void TextureCache::BeginFrame()
             return rested;
         });
         std::erase_if(_decoded, [&](const Decoded& decoded) { return _frame - decoded.used > DecodedRest; });
+        std::erase_if(_asked, [&](const auto& asked) { return asked.second.last + 1 < _frame; });
     }
     while (_bytes > TextureBudget) {
         const auto oldest = std::ranges::min_element(_entries, {}, [](const auto& entry) { return entry.second.used; });
@@ -65,8 +69,12 @@ const Texture* TextureCache::Get(ImageId image, bool grey, float scale)
     const Key key{image, grey, std::min(LevelFor(scale * LeastTexelsPerPixel), *fullLevel)};
     const auto found = _entries.find(key);
     Entry* entry = found != _entries.end() ? &found->second : nullptr;
+    // A pop-up that springs open, or a screen that zooms, goes through a new size every few frames, the largest of them
+    // for a few frames only: made each time, they held 10 MB of textures beside those at rest.
+    if (!entry && !IsSettled(key))
+        entry = StandInFor(key, key.level - 1, key.level + 1, _frame - 1);
     if (!entry && _bytesReadThisFrame > ReadBudgetPerFrame)
-        entry = StandInFor(key);
+        entry = StandInFor(key, key.level - 2, int(HighestLevel), 0);
     if (!entry)
         entry = Make(key);
     if (!entry)
@@ -95,14 +103,25 @@ TextureCache::Entry* TextureCache::Make(Key key)
     return &entry;
 }
 
+bool TextureCache::IsSettled(const Key& key)
+{
+    Asked& asked = _asked.try_emplace(key, Asked{_frame, _frame}).first->second;
+    if (asked.last + 1 < _frame)
+        asked.since = _frame;
+    asked.last = _frame;
+    return _frame - asked.since >= SizeSettles;
+}
+
 // When many pictures change size at once, as in a pop-up that springs open, some wait for a later frame and make do
-// with the nearest size that they had before.
-TextureCache::Entry* TextureCache::StandInFor(const Key& key)
+// with the nearest size that they had before: the smallest larger one, or else the largest smaller one, between the
+// two levels and drawn since that frame.
+TextureCache::Entry* TextureCache::StandInFor(const Key& key, int lowestLevel, int highestLevel,
+    std::uint64_t drawnSince)
 {
     Entry* nearest = nullptr;
-    const auto end = _entries.upper_bound({key.image, key.grey, int(HighestLevel)});
-    for (auto other = _entries.lower_bound({key.image, key.grey, key.level - 2}); other != end; ++other) {
-        if (other->second.made == _frame)
+    const auto end = _entries.upper_bound({key.image, key.grey, highestLevel});
+    for (auto other = _entries.lower_bound({key.image, key.grey, lowestLevel}); other != end; ++other) {
+        if (other->second.made == _frame || other->second.used < drawnSince)
             continue;
         nearest = &other->second;
         if (other->first.level > key.level)

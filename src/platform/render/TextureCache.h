@@ -14,7 +14,8 @@ class ImageIndex;
 // Pictures as textures, each shrunk beforehand to about the size at which it is shown: a graphics card that shrinks by
 // more than half skips pixels. Pictures are decoded when first drawn. A texture that has not been drawn for a while
 // goes, and so does a decoded picture soon after its last texture was made from it, which is when a picture that grows
-// on screen needs it again.
+// on screen needs it again. A picture that changes size is drawn from the size it had just before, when that is near,
+// until it keeps the new one for a while.
 class TextureCache {
 public:
     TextureCache(Surface& surface, const ImageIndex& images, Console& console)
@@ -44,13 +45,19 @@ private:
     };
 
     Entry* Make(Key key);
-    Entry* StandInFor(const Key& key);
+    bool IsSettled(const Key& key);
+    Entry* StandInFor(const Key& key, int lowestLevel, int highestLevel, std::uint64_t drawnSince);
     const Bitmap* Decode(ImageId image);
 
     Surface& _surface;
     const ImageIndex& _images;
     Console& _console;
     std::map<Key, Entry> _entries;
+    struct Asked {
+        std::uint64_t since = 0; // The first of the frames in a row that asked for it.
+        std::uint64_t last = 0;
+    };
+    std::map<Key, Asked> _asked; // Sizes that were not at hand when asked for.
     std::map<ImageId, std::optional<int>> _fullLevels; // Of the files read so far; none for an unreadable one.
     struct Decoded {
         ImageId image;
