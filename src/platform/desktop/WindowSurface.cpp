@@ -3,21 +3,46 @@
 #include "platform/render/SoftwareSurface.h"
 
 #include <SDL.h>
+#include <SDL_opengl.h>
 
 #include <stdexcept>
-
-#include <malloc.h>
 
 namespace Platform {
 namespace {
 
 using OwnedRenderer = std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)>;
 
-// Without a graphics card, Mesa's rasteriser keeps every triangle of a frame binned in memory until the frame is shown:
-// 10 MB in a busy frame of 100,000 vertices. Handed on this often they take a fraction of that, and its threads draw
-// them while the rest of the frame is made.
-constexpr std::size_t VerticesBetweenFlushes = 16384;
-constexpr int LeastMappedBlock = 256 << 10;
+// Without a graphics card, Mesa's rasteriser keeps the triangles that it is handed binned in memory until it has drawn
+// them: 10 MB in a busy frame of 100,000 vertices handed on when the frame is shown. Handed on in parts of this many
+// vertices, with no more than two parts waiting at once, they take a fraction of that, and its threads draw one part
+// while the next is made.
+constexpr std::size_t VerticesAPart = 8192;
+constexpr GLuint64 LongestWait = 1'000'000'000; // Nanoseconds.
+
+// The OpenGL calls that hand the rasteriser a part, where SDL draws with OpenGL. Fences need OpenGL 3.2 or ARB_sync;
+// without them a part is handed on but not waited for.
+struct HandingOn {
+    using GlFlush = void(APIENTRY*)();
+
+    HandingOn()
+    {
+        if (!SDL_GL_GetCurrentContext())
+            return;
+        flush = reinterpret_cast<GlFlush>(SDL_GL_GetProcAddress("glFlush"));
+        if (!SDL_GL_ExtensionSupported("GL_ARB_sync"))
+            return;
+        fenceSync = reinterpret_cast<PFNGLFENCESYNCPROC>(SDL_GL_GetProcAddress("glFenceSync"));
+        clientWaitSync = reinterpret_cast<PFNGLCLIENTWAITSYNCPROC>(SDL_GL_GetProcAddress("glClientWaitSync"));
+        deleteSync = reinterpret_cast<PFNGLDELETESYNCPROC>(SDL_GL_GetProcAddress("glDeleteSync"));
+        if (!fenceSync || !clientWaitSync || !deleteSync)
+            fenceSync = nullptr;
+    }
+
+    GlFlush flush = nullptr;
+    PFNGLFENCESYNCPROC fenceSync = nullptr;
+    PFNGLCLIENTWAITSYNCPROC clientWaitSync = nullptr;
+    PFNGLDELETESYNCPROC deleteSync = nullptr;
+};
 
 SDL_BlendMode PremultipliedBlending()
 {
@@ -53,11 +78,8 @@ private:
 
 class CardSurface final : public WindowSurface, public Surface {
 public:
-    explicit CardSurface(OwnedRenderer renderer)
-        : _renderer(std::move(renderer)),
-          _flush(SDL_GL_GetCurrentContext() ? reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush")) : nullptr)
-    {
-    }
+    explicit CardSurface(OwnedRenderer renderer) : _renderer(std::move(renderer)) {}
+    ~CardSurface() override { ForgetPart(); }
 
     Surface& GetSurface() override { return *this; }
 
@@ -74,7 +96,8 @@ public:
     void EndFrame() override
     {
         SDL_RenderPresent(_renderer.get());
-        _unflushed = 0;
+        ForgetPart();
+        _unhanded = 0;
     }
     void SetVerticalSync(bool enabled) override { SDL_RenderSetVSync(_renderer.get(), enabled); }
 
@@ -92,18 +115,35 @@ public:
         SDL_RenderGeometryRaw(_renderer.get(), texture ? static_cast<const CardTexture*>(texture)->Get() : nullptr,
             &first.position.x, stride, reinterpret_cast<const SDL_Color*>(&first.color), stride, &first.uv.x, stride,
             int(vertices.size()), nullptr, 0, 0);
-        _unflushed += vertices.size();
-        if (_flush && _unflushed >= VerticesBetweenFlushes) {
-            SDL_RenderFlush(_renderer.get());
-            _flush();
-            _unflushed = 0;
-        }
+        _unhanded += vertices.size();
+        if (_unhanded >= VerticesAPart && _gl.flush)
+            HandOnPart();
     }
 
 private:
+    void HandOnPart()
+    {
+        SDL_RenderFlush(_renderer.get());
+        const GLsync drawn = _gl.fenceSync ? _gl.fenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0) : nullptr;
+        _gl.flush();
+        if (_partBefore)
+            _gl.clientWaitSync(_partBefore, GL_SYNC_FLUSH_COMMANDS_BIT, LongestWait);
+        ForgetPart();
+        _partBefore = drawn;
+        _unhanded = 0;
+    }
+
+    void ForgetPart()
+    {
+        if (_partBefore)
+            _gl.deleteSync(_partBefore);
+        _partBefore = nullptr;
+    }
+
     OwnedRenderer _renderer;
-    void (*_flush)(); // OpenGL's glFlush, when SDL draws with OpenGL.
-    std::size_t _unflushed = 0; // Vertices.
+    HandingOn _gl;
+    GLsync _partBefore = nullptr; // Behind the part handed on last, which the next part waits for.
+    std::size_t _unhanded = 0; // Vertices drawn since the last part was handed on.
 };
 
 class ProcessorSurface final : public WindowSurface {
@@ -141,10 +181,6 @@ private:
 
 std::unique_ptr<WindowSurface> WindowSurface::Create(SDL_Window* window)
 {
-    // Textures and the rasteriser's buffers come and go by the hundred kilobytes. Left to itself, the allocator raises
-    // the size from which it maps a block of its own to that of the largest such block let go of, a 16 MB one at the
-    // start, and from then on keeps them all in its heap, which gives back little of the room that they leave.
-    mallopt(M_MMAP_THRESHOLD, LeastMappedBlock);
     // SDL's own software renderer is of no use here: it can neither filter triangles nor blend them premultiplied.
     OwnedRenderer renderer(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED), SDL_DestroyRenderer);
     if (renderer && SDL_SetRenderDrawBlendMode(renderer.get(), PremultipliedBlending()) == 0)
