@@ -72,7 +72,7 @@ std::int64_t Player(Call& call)
     return *player;
 }
 
-Response Answer(std::string_view member, Json value)
+Response ScoreAnswer(std::string_view member, Json value)
 {
     JsonObject answer;
     answer[member] = std::move(value);
@@ -119,25 +119,25 @@ Response GetLiveOpsData(Call& call)
 
 Response GetLiveOpCurrency(Call& call)
 {
-    return Answer("value", Score(call.Db(), Player(call), Domain(call)));
+    return ScoreAnswer("value", Score(call.Db(), Player(call), Domain(call)));
 }
 
 Response GetLiveOpGlobalCurrency(Call& call)
 {
-    return Answer("Data", Scores(call.Db(), call.World(), Domain(call)));
+    return ScoreAnswer("Data", Scores(call.Db(), call.World(), Domain(call)));
 }
 
 Response AddLiveOpCurrency(Call& call)
 {
     const std::int64_t score = ChangeScore(call, call.Integer("Amount"));
     if (call.Flag("FullResponse"))
-        return Answer("data", Scores(call.Db(), call.World(), Domain(call)));
-    return Answer("value", score);
+        return ScoreAnswer("data", Scores(call.Db(), call.World(), Domain(call)));
+    return ScoreAnswer("value", score);
 }
 
 Response RemoveLiveOpCurrency(Call& call)
 {
-    return Answer("value", ChangeScore(call, -std::int64_t{call.Integer("Amount")}));
+    return ScoreAnswer("value", ChangeScore(call, -std::int64_t{call.Integer("Amount")}));
 }
 
 } // namespace

@@ -189,7 +189,7 @@ Response ValueResponse(const Json& value)
     return response;
 }
 
-Json ReadBody(const Call& call)
+Json ParsedBody(const Call& call)
 {
     return ReadInput("The value", [&] { return Json::Parse(call.request.body); });
 }
@@ -320,7 +320,7 @@ Response Put(Call& call)
 {
     const NodePath path = PathOf(call.request);
     RequireNoChatsBelow(call, path);
-    const Json value = ReadBody(call);
+    const Json value = ParsedBody(call);
     const std::size_t most = LeavesPerWrite(call);
     Database& db = call.Db();
     if (const std::string_view expected = Trim(call.request.Header("If-Match")); !expected.empty()) {
@@ -339,7 +339,7 @@ Response Put(Call& call)
 Response Post(Call& call)
 {
     const NodePath path = PathOf(call.request);
-    const Json value = ReadBody(call);
+    const Json value = ParsedBody(call);
     const std::size_t most = LeavesPerWrite(call);
     Database& db = call.Db();
     const std::int64_t revision = LatestRevision(db) + 1;

@@ -66,7 +66,7 @@ struct IdRange {
 };
 constexpr IdRange EggTiers[] = {{1, 20}, {21, 20}, {41, 15}, {56, 15}, {71, 15}};
 
-JsonArray Team(double strength, std::size_t index)
+JsonArray ResidentTeam(double strength, std::size_t index)
 {
     const int size = 1 + int(std::lround(strength * 4));
     const IdRange tier = EggTiers[std::min<std::size_t>(std::size(EggTiers) - 1, std::size_t(strength * 5))];
@@ -101,7 +101,7 @@ JsonObject Summary(const Resident& resident, double strength, std::size_t index)
         {"avatarID", fmt::format("Avatar{}", 1 + index % 28)},
         {"frameID", "#3AA5FF"},
         {"frameType", "Basic"},
-        {"eggs", Team(strength, index)},
+        {"eggs", ResidentTeam(strength, index)},
         {"ownerData",
             JsonObject{{"Health", stats}, {"Damage", stats}, {"DoubleDamageChance", std::lround(strength * 15)},
                 {"TripleDamageChance", std::lround(strength * 6)}, {"DodgeChance", std::lround(strength * 10)}}},

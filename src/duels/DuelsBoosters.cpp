@@ -17,7 +17,7 @@ namespace {
 using Items::ItemState;
 using Items::ItemType;
 
-constexpr float ParentWidth = 5;
+constexpr float ToolTipParentWidth = 5;
 
 } // namespace
 
@@ -95,7 +95,7 @@ void DuelsService::UseTimerBooster(bool isEnemy)
 {
     ApplyBoosterCooldown(DuelBoosterType::TimerBooster, isEnemy);
     const float effect = Configuration.boostersConfig.At(DuelBoosterType::TimerBooster).Effect;
-    _screen->TimerToolTipContainer->Add(ToolTip::Make()).InitializeTimeAdded(int(effect), isEnemy, ParentWidth);
+    _screen->TimerToolTipContainer->Add(ToolTip::Make()).InitializeTimeAdded(int(effect), isEnemy, ToolTipParentWidth);
     _data->timeLeft += effect;
 }
 

@@ -23,7 +23,7 @@ namespace {
 
 using Items::ItemType;
 
-constexpr float ParentWidth = 5;
+constexpr float ManaNumberParentWidth = 5;
 constexpr float ArenaLockSeconds = 90;
 constexpr float LeastCooldown = 0.0001f;
 constexpr Color Red{1, 0, 0, 1};
@@ -127,9 +127,9 @@ void DuelsService::ShowManaChange(int amount, bool gained)
     KGBlinkingAnimation::Blink(_screen->currentManaView->AmountText(), gained ? LightBlue : Red, 0.5f, 1.3f).Forget();
     ToolTip& number = _screen->ManaToolTipContainer->Add(ToolTip::Make());
     if (gained)
-        number.InitializeManaIncrease(amount, ParentWidth);
+        number.InitializeManaIncrease(amount, ManaNumberParentWidth);
     else
-        number.InitializeManaReduce(amount, ParentWidth);
+        number.InitializeManaReduce(amount, ManaNumberParentWidth);
 }
 
 void DuelsService::Summon()

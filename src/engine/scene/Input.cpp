@@ -14,7 +14,7 @@ using Base::Vec2;
 
 namespace {
 constexpr float DragThreshold = 24;
-constexpr std::string_view Boundary = "Input error";
+constexpr std::string_view InputBoundary = "Input error";
 } // namespace
 
 void Input::Handle(const Platform::InputEvent& event)
@@ -40,11 +40,11 @@ void Input::Handle(const Platform::InputEvent& event)
         if (event.key == Platform::Key::Back)
             PressBack();
         else if (_focus)
-            Guarded(Boundary, [&] { _focus->PressKey(event.key); });
+            Guarded(InputBoundary, [&] { _focus->PressKey(event.key); });
         break;
     case Kind::Text:
         if (_focus)
-            Guarded(Boundary, [&] { _focus->Type(event.text); });
+            Guarded(InputBoundary, [&] { _focus->Type(event.text); });
         break;
     default: break;
     }
@@ -205,7 +205,7 @@ void Input::PressBack()
     candidates.insert(candidates.begin(), lastResorts.begin(), lastResorts.end());
     for (auto button = candidates.rbegin(); button != candidates.rend(); ++button) {
         if (Receiver(HitTest((*button)->ScreenRect().Center()), Gesture::Press) == *button) {
-            Guarded(Boundary, [&] { (*button)->Click(); });
+            Guarded(InputBoundary, [&] { (*button)->Click(); });
             return;
         }
     }
@@ -218,7 +218,7 @@ void Input::SetFocus(InputField* field)
     const Ref<InputField> previous = std::exchange(_focus, field);
     Ports().display.SetTextInput(field != nullptr);
     if (previous)
-        Guarded(Boundary, [&] { previous->OnFocusLost(); });
+        Guarded(InputBoundary, [&] { previous->OnFocusLost(); });
 }
 
 void Input::Send(Node* node, Gesture gesture, Handler handler, Vec2 delta)
@@ -228,7 +228,7 @@ void Input::Send(Node* node, Gesture gesture, Handler handler, Vec2 delta)
     const PointerEvent event{_position, delta, _dragged.Get()};
     const auto offer = [&](Behaviour& behaviour) {
         if (behaviour.IsRunning() && behaviour.ListensTo(gesture))
-            Guarded(Boundary, [&] { (behaviour.*handler)(event); });
+            Guarded(InputBoundary, [&] { (behaviour.*handler)(event); });
     };
     offer(*node);
     for (std::size_t i = 0; i < node->_components.size(); ++i)
