@@ -9,7 +9,7 @@
 namespace Chests {
 namespace {
 
-constexpr int Columns = 4;
+constexpr int RewardColumns = 4;
 constexpr float TileSize = 160;
 constexpr float RowSpacing = 40;
 
@@ -22,7 +22,7 @@ void ChestInfoPopUp::Build()
     Add(Make<Button>().Cover().Named("outside").OnClick(hide));
     Add(kit::Dialog(kit::Ribbon().Bind(chestNameText),
         kit::Row(kit::Stack(kit::Rays(280), kit::Icon(190).Bind(chestImage)), kit::Body().Bind(hintText)).Spacing(48),
-        kit::Hollow(kit::ScrollList(kit::Grid(Columns)
+        kit::Hollow(kit::ScrollList(kit::Grid(RewardColumns)
                                         .Spacing(40, RowSpacing)
                                         .Padding({0, RowSpacing - 12, 0, RowSpacing})
                                         .AlignLastRow()
@@ -71,7 +71,7 @@ void ChestInfoPopUp::Open(std::string_view chestName, GameSprite icon, std::stri
     hintText->SetText(hint);
     container->DestroyChildren();
 
-    const int rows = (std::clamp(int(rewards), 1, _capacity) + Columns - 1) / Columns;
+    const int rows = (std::clamp(int(rewards), 1, _capacity) + RewardColumns - 1) / RewardColumns;
     list->SetHeight(float(rows) * (TileSize + RowSpacing) - RowSpacing + container->GetFlow().padding.Vertical());
     list->SetOffset(0);
 

@@ -11,7 +11,7 @@
 namespace Chests {
 namespace {
 
-constexpr int Columns = 4;
+constexpr int RevealColumns = 4;
 constexpr int MostRowsInView = 3;
 constexpr float ListWidth = 928;
 constexpr float ListPadding = 40;
@@ -34,7 +34,7 @@ void ChestOpenedPopUp::Build()
             .Width(ListWidth + 32)
             .Padding({16, 90, 16, 16})
             .Margin({0, 50, 0, 24})
-            .With(kit::ScrollList(kit::Grid(Columns).Spacing(0).Align(Anchor::TopLeft).Bind(itemsContainer)).Bind(list),
+            .With(kit::ScrollList(kit::Grid(RevealColumns).Spacing(0).Align(Anchor::TopLeft).Bind(itemsContainer)).Bind(list),
                 kit::Ribbon("Chest Opened!").At(Anchor::Top, {0, -88}), kit::CloseButton().Bind(closeButton)),
         kit::PrimaryButton().Width(440).Bind(speedButton).OnClick([this] { OnSpeedClicked(); })));
 }
@@ -45,8 +45,8 @@ void ChestOpenedPopUp::Initialize(const ChestOpenedPopUpArgs& args)
 
     // The cards' places are fixed from the start, so that none shifts as the next arrives.
     const int cards = std::max(int(args.Rewards.size()), 1);
-    const int rows = (cards + Columns - 1) / Columns;
-    const float margin = (ListWidth - float(std::min(cards, Columns)) * ChestItemRevealView::Width) / 2;
+    const int rows = (cards + RevealColumns - 1) / RevealColumns;
+    const float margin = (ListWidth - float(std::min(cards, RevealColumns)) * ChestItemRevealView::Width) / 2;
     itemsContainer->EditFlow().padding = {margin, ListPadding, 0, 0};
     list->SetHeight(float(std::min(rows, MostRowsInView)) * ChestItemRevealView::Height + ListPadding);
 
