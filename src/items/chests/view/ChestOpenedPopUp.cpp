@@ -34,7 +34,8 @@ void ChestOpenedPopUp::Build()
             .Width(ListWidth + 32)
             .Padding({16, 90, 16, 16})
             .Margin({0, 50, 0, 24})
-            .With(kit::ScrollList(kit::Grid(RevealColumns).Spacing(0).Align(Anchor::TopLeft).Bind(itemsContainer)).Bind(list),
+            .With(kit::ScrollList(kit::Grid(RevealColumns).Spacing(0).Align(Anchor::TopLeft).Bind(itemsContainer))
+                      .Bind(list),
                 kit::Ribbon("Chest Opened!").At(Anchor::Top, {0, -88}), kit::CloseButton().Bind(closeButton)),
         kit::PrimaryButton().Width(440).Bind(speedButton).OnClick([this] { OnSpeedClicked(); })));
 }
